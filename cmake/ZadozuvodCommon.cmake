@@ -21,14 +21,6 @@ if(ZADOZUVOD_SANITIZE)
     target_link_options(zadozuvod_common INTERFACE -fsanitize=address,undefined)
 endif()
 
-# Environment every test runs with: offscreen Qt, sanitizer options. Each test
-# binary creates its own temporary RAVELTO_ROOT (tests/support/TestMain.cpp).
-set(ZADOZUVOD_TEST_ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen"
-    "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0"
-    "UBSAN_OPTIONS=print_stacktrace=1"
-    "FIREBIRD_LOCK=${CMAKE_BINARY_DIR}/firebird-lock")
-
 include(GoogleTest)
 
 # zadozuvod_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI])
@@ -44,5 +36,5 @@ function(zadozuvod_add_test name)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "${ZADOZUVOD_TEST_ENVIRONMENT}" TIMEOUT 300)
+        PROPERTIES TIMEOUT 300)
 endfunction()

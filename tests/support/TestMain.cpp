@@ -11,8 +11,17 @@ using TestApplication = QApplication;
 using TestApplication = QCoreApplication;
 #endif
 
+// Third-party libraries (Firebird, ICU, fontconfig) keep allocations until exit.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfbclient.so\nleak:libEngine12.so\nleak:libqsqlibase.so\n"
+           "leak:libicuuc.so\nleak:libicui18n.so\nleak:libfontconfig.so\nleak:libcups.so\n";
+}
+
 int main(int argc, char **argv)
 {
+    // Programs the tests start get the same suppressions.
+    qputenv("LSAN_OPTIONS", "suppressions=" ZADOZUVOD_LSAN_SUPPRESSIONS);
     // Never touch a real station's folders.
     QTemporaryDir root;
     qputenv("RAVELTO_ROOT", root.path().toLocal8Bit());
