@@ -1,0 +1,5 @@
+#include "TRvtTipoPorta.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
