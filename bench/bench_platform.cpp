@@ -1,9 +1,8 @@
 // Reading the settings as LeIni does: every key goes to the file.
 #include "IniFile.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
 

@@ -10,14 +10,16 @@ const QString kEmpresa = u"Empresa"_s;
 const QString kProxy = u"Proxy"_s;
 const QString kVersao = u"Versao"_s;
 
-QString informacaoKey(int number) { return u"informacao_%1"_s.arg(number); }
+QString informacaoKey(int number)
+{
+    return u"informacao_%1"_s.arg(number);
+}
 
 } // namespace
 
 ConfigIni::ConfigIni(QString path)
     : m_ini(std::move(path))
-{
-}
+{ }
 
 QString ConfigIni::nomeEmpresa(const QString &held) const
 {
@@ -43,9 +45,18 @@ QString ConfigIni::mapearImpr(const QString &held) const
 {
     return m_ini.readString(kDados, u"mapear_impr"_s, held);
 }
-int ConfigIni::impressora() const { return m_ini.readInteger(kDados, u"impressora"_s, 0); }
-int ConfigIni::cbEtq() const { return m_ini.readInteger(kDados, u"cbEtq"_s, 0); }
-bool ConfigIni::limparFila() const { return m_ini.readBool(kDados, u"limparFila"_s, false); }
+int ConfigIni::impressora() const
+{
+    return m_ini.readInteger(kDados, u"impressora"_s, 0);
+}
+int ConfigIni::cbEtq() const
+{
+    return m_ini.readInteger(kDados, u"cbEtq"_s, 0);
+}
+bool ConfigIni::limparFila() const
+{
+    return m_ini.readBool(kDados, u"limparFila"_s, false);
+}
 bool ConfigIni::impressaoFreq() const
 {
     return m_ini.readBool(kDados, u"ImpressaoFreq"_s, false);
@@ -54,8 +65,14 @@ bool ConfigIni::removerCifrao() const
 {
     return m_ini.readBool(kDados, u"RemoverCifrao"_s, false);
 }
-bool ConfigIni::validarEan() const { return m_ini.readBool(kDados, u"ValidarEAN"_s, true); }
-bool ConfigIni::usarDavavu() const { return m_ini.readBool(kDados, u"UsarDavavu"_s, false); }
+bool ConfigIni::validarEan() const
+{
+    return m_ini.readBool(kDados, u"ValidarEAN"_s, true);
+}
+bool ConfigIni::usarDavavu() const
+{
+    return m_ini.readBool(kDados, u"UsarDavavu"_s, false);
+}
 bool ConfigIni::mostraMsgControle() const
 {
     return m_ini.readBool(kDados, u"MostraMsgControle"_s, true);
@@ -85,9 +102,18 @@ void ConfigIni::setMapearImpr(const QString &value)
 {
     m_ini.writeString(kDados, u"mapear_impr"_s, value);
 }
-void ConfigIni::setImpressora(int value) { m_ini.writeInteger(kDados, u"impressora"_s, value); }
-void ConfigIni::setCbEtq(int value) { m_ini.writeInteger(kDados, u"cbEtq"_s, value); }
-void ConfigIni::setLimparFila(bool value) { m_ini.writeBool(kDados, u"limparFila"_s, value); }
+void ConfigIni::setImpressora(int value)
+{
+    m_ini.writeInteger(kDados, u"impressora"_s, value);
+}
+void ConfigIni::setCbEtq(int value)
+{
+    m_ini.writeInteger(kDados, u"cbEtq"_s, value);
+}
+void ConfigIni::setLimparFila(bool value)
+{
+    m_ini.writeBool(kDados, u"limparFila"_s, value);
+}
 void ConfigIni::setImpressaoFreq(bool value)
 {
     m_ini.writeBool(kDados, u"ImpressaoFreq"_s, value);
@@ -96,15 +122,27 @@ void ConfigIni::setRemoverCifrao(bool value)
 {
     m_ini.writeBool(kDados, u"RemoverCifrao"_s, value);
 }
-void ConfigIni::setValidarEan(bool value) { m_ini.writeBool(kDados, u"ValidarEAN"_s, value); }
-void ConfigIni::setUsarDavavu(bool value) { m_ini.writeBool(kDados, u"UsarDavavu"_s, value); }
+void ConfigIni::setValidarEan(bool value)
+{
+    m_ini.writeBool(kDados, u"ValidarEAN"_s, value);
+}
+void ConfigIni::setUsarDavavu(bool value)
+{
+    m_ini.writeBool(kDados, u"UsarDavavu"_s, value);
+}
 void ConfigIni::setMostraMsgControle(bool value)
 {
     m_ini.writeBool(kDados, u"MostraMsgControle"_s, value);
 }
 
-int ConfigIni::imagemLogo() const { return m_ini.readInteger(kImagem, u"Logo"_s, 150); }
-int ConfigIni::imagemProduto() const { return m_ini.readInteger(kImagem, u"Produto"_s, 150); }
+int ConfigIni::imagemLogo() const
+{
+    return m_ini.readInteger(kImagem, u"Logo"_s, 150);
+}
+int ConfigIni::imagemProduto() const
+{
+    return m_ini.readInteger(kImagem, u"Produto"_s, 150);
+}
 QString ConfigIni::imagemLogoTexto() const
 {
     return m_ini.readString(kImagem, u"Logo"_s, u"150"_s);
@@ -113,8 +151,14 @@ QString ConfigIni::imagemProdutoTexto() const
 {
     return m_ini.readString(kImagem, u"Produto"_s, u"150"_s);
 }
-void ConfigIni::setImagemLogo(int side) { m_ini.writeInteger(kImagem, u"Logo"_s, side); }
-void ConfigIni::setImagemProduto(int side) { m_ini.writeInteger(kImagem, u"Produto"_s, side); }
+void ConfigIni::setImagemLogo(int side)
+{
+    m_ini.writeInteger(kImagem, u"Logo"_s, side);
+}
+void ConfigIni::setImagemProduto(int side)
+{
+    m_ini.writeInteger(kImagem, u"Produto"_s, side);
+}
 
 bool ConfigIni::forcarSincProdutos() const
 {
@@ -136,9 +180,9 @@ void ConfigIni::setCaminhoLogo(const QString &path)
 ProxyConfig ConfigIni::proxy() const
 {
     return {m_ini.readString(kProxy, u"ProxyServer"_s, {}),
-            m_ini.readString(kProxy, u"ProxyPort"_s, {}),
-            m_ini.readString(kProxy, u"ProxyUsername"_s, {}),
-            m_ini.readString(kProxy, u"ProxyPassword"_s, {})};
+        m_ini.readString(kProxy, u"ProxyPort"_s, {}),
+        m_ini.readString(kProxy, u"ProxyUsername"_s, {}),
+        m_ini.readString(kProxy, u"ProxyPassword"_s, {})};
 }
 
 QString ConfigIni::vAtual(const QString &defaultValue) const
@@ -149,8 +193,14 @@ QString ConfigIni::vMaxima(const QString &defaultValue) const
 {
     return m_ini.readString(kVersao, u"vMaxima"_s, defaultValue);
 }
-QString ConfigIni::vOnline() const { return m_ini.readString(kVersao, u"vOnline"_s, {}); }
-QString ConfigIni::vOperacao() const { return m_ini.readString(kVersao, u"vOperacao"_s, {}); }
+QString ConfigIni::vOnline() const
+{
+    return m_ini.readString(kVersao, u"vOnline"_s, {});
+}
+QString ConfigIni::vOperacao() const
+{
+    return m_ini.readString(kVersao, u"vOperacao"_s, {});
+}
 void ConfigIni::setVAtual(const QString &version)
 {
     m_ini.writeString(kVersao, u"vAtual"_s, version);

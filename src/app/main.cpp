@@ -1,11 +1,7 @@
-#include "ConfigIni.h"
-#include "Erro.h"
-#include "TDmPrincipal.h"
+#include "Aplicacao.h"
+#include "AppStyle.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QVBoxLayout>
-#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -14,26 +10,11 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"Zadozuvod"_s);
     QApplication::setApplicationDisplayName(u"Zadozuvod"_s);
+    QApplication::setQuitOnLastWindowClosed(false);
+    AppStyle::aplicar(application);
 
-    TDmPrincipal dataModule;
-    DadosConfig dados;
-    LeIni(ConfigIni(), dados);
-
-    QString databaseState;
-    try {
-        dataModule.Conexao();
-        dataModule.verificaEstrutura();
-        databaseState = u"Banco de dados aberto: %1"_s.arg(dataModule.settings().database);
-    } catch (const Erro &error) {
-        databaseState = error.mensagem();
-    }
-
-    QWidget window;
-    window.setWindowTitle(u"Zadozuvod"_s);
-    auto *layout = new QVBoxLayout(&window);
-    layout->addWidget(new QLabel(databaseState, &window));
-    layout->addWidget(new QLabel(u"Empresa: %1"_s.arg(dados.nomeEmpresa), &window));
-    window.resize(805, 200);
-    window.show();
+    Aplicacao aplicacao;
+    QObject::connect(&aplicacao, &Aplicacao::encerrar, &application, &QApplication::quit);
+    aplicacao.iniciar();
     return QApplication::exec();
 }

@@ -6,8 +6,8 @@ using namespace Qt::StringLiterals;
 
 QStringList SqlScript::split(const QString &script)
 {
-    static const QRegularExpression setTerm(u"^\\s*SET\\s+TERM\\s+(\\S+)\\s*$"_s,
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression setTerm(
+        u"^\\s*SET\\s+TERM\\s+(\\S+)\\s*$"_s, QRegularExpression::CaseInsensitiveOption);
     QStringList statements;
     QString terminator = u";"_s;
     QString current;

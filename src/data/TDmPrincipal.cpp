@@ -15,7 +15,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString ownerFileOf(const QString &database) { return database + u".em-uso"_s; }
+QString ownerFileOf(const QString &database)
+{
+    return database + u".em-uso"_s;
+}
 
 QString errorText(const QSqlError &error)
 {
@@ -145,8 +148,7 @@ void TDmPrincipal::noteOwnerOfFile()
         return;
     QFile owner(ownerFileOf(m_settings.database));
     if (owner.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        owner.write(u"%1 (processo %2)"_s
-                        .arg(QCoreApplication::applicationName())
+        owner.write(u"%1 (processo %2)"_s.arg(QCoreApplication::applicationName())
                         .arg(QCoreApplication::applicationPid())
                         .toUtf8());
         m_ownerNoted = true;
@@ -200,8 +202,7 @@ void TDmPrincipal::executarComando(const QString &sql, const QVariantList &value
 int TDmPrincipal::getLastIdEtqCampo()
 {
     QSqlQuery query(Conexao());
-    executar(query,
-             u" select coalesce(max(CODIGO),0) + 1 as LASID from etiqueta_p_campos "_s);
+    executar(query, u" select coalesce(max(CODIGO),0) + 1 as LASID from etiqueta_p_campos "_s);
     return query.next() ? query.value(0).toInt() : 1;
 }
 
@@ -210,8 +211,8 @@ void TDmPrincipal::deleteEtqCampos(const QString &idEtq)
     executarComando(u"delete from etiqueta_p_campos where FK_ETIQUETAS = ?"_s, {idEtq.toInt()});
 }
 
-void TDmPrincipal::VerificaCampoTabela(const QString &tabela, const QString &campo,
-                                       const QString &tipo)
+void TDmPrincipal::VerificaCampoTabela(
+    const QString &tabela, const QString &campo, const QString &tipo)
 {
     // The names come from our own code, but the ALTER statement cannot bind them.
     if (!isIdentifier(tabela) || !isIdentifier(campo) || !isColumnType(tipo))
@@ -220,9 +221,9 @@ void TDmPrincipal::VerificaCampoTabela(const QString &tabela, const QString &cam
     {
         QSqlQuery query(Conexao());
         executar(query,
-                 u"select * from rdb$relation_fields where RDB$RELATION_FIELDS.rdb$relation_name "
-                 u"= :TABELA AND RDB$RELATION_FIELDS.RDB$FIELD_NAME = :CAMPO"_s,
-                 {tabela.toUpper(), campo.toUpper()});
+            u"select * from rdb$relation_fields where RDB$RELATION_FIELDS.rdb$relation_name "
+            u"= :TABELA AND RDB$RELATION_FIELDS.RDB$FIELD_NAME = :CAMPO"_s,
+            {tabela.toUpper(), campo.toUpper()});
         exists = query.next();
     }
     if (!exists)
@@ -242,10 +243,22 @@ QSqlQuery &TDmPrincipal::sharedQuery(std::unique_ptr<QSqlQuery> &slot)
     return *slot;
 }
 
-QSqlQuery &TDmPrincipal::FDQuery() { return sharedQuery(m_fdQuery); }
-QSqlQuery &TDmPrincipal::FDBuscaProd() { return sharedQuery(m_fdBuscaProd); }
-QSqlQuery &TDmPrincipal::QueryCampoEditavel() { return sharedQuery(m_queryCampoEditavel); }
-QSqlQuery &TDmPrincipal::QueryAux() { return sharedQuery(m_queryAux); }
+QSqlQuery &TDmPrincipal::FDQuery()
+{
+    return sharedQuery(m_fdQuery);
+}
+QSqlQuery &TDmPrincipal::FDBuscaProd()
+{
+    return sharedQuery(m_fdBuscaProd);
+}
+QSqlQuery &TDmPrincipal::QueryCampoEditavel()
+{
+    return sharedQuery(m_queryCampoEditavel);
+}
+QSqlQuery &TDmPrincipal::QueryAux()
+{
+    return sharedQuery(m_queryAux);
+}
 
 QSqlQuery &TDmPrincipal::QryEtiquetas()
 {

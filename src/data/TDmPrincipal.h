@@ -7,7 +7,6 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariantList>
-
 #include <memory>
 
 // The data module: the connection to the station's database, the shared queries

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <exception>
 
 // An operation failed; the message is the Portuguese text shown to the operator.

@@ -27,6 +27,5 @@ void GravaLog(const QString &aFile, const QStringList &aArgs)
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
             return;
         file.write((gravaLogLinha(now, aArgs) + u'\n').toUtf8());
-    } catch (...) {
-    }
+    } catch (...) { }
 }

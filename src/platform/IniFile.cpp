@@ -3,13 +3,12 @@
 #include "Cp1252.h"
 #include "Erro.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
 #include <QMutex>
 #include <QSaveFile>
 #include <QStringList>
-
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -26,7 +25,13 @@ QMutex &fileLock()
 
 struct ParsedLine
 {
-    enum class Kind { Other, Section, Key } kind = Kind::Other;
+    enum class Kind
+    {
+        Other,
+        Section,
+        Key
+    } kind
+        = Kind::Other;
     QString name; // section or key name
     QString value;
 };
@@ -36,8 +41,7 @@ ParsedLine parseLine(const QString &line)
     const QString trimmed = line.trimmed();
     if (trimmed.startsWith(u'[')) {
         const qsizetype end = trimmed.indexOf(u']');
-        return {ParsedLine::Kind::Section,
-                trimmed.mid(1, end < 0 ? -1 : end - 1).trimmed(), {}};
+        return {ParsedLine::Kind::Section, trimmed.mid(1, end < 0 ? -1 : end - 1).trimmed(), {}};
     }
     const qsizetype equals = line.indexOf(u'=');
     if (equals <= 0 || trimmed.isEmpty())
@@ -84,11 +88,10 @@ std::optional<QString> lookUp(const QStringList &lines, const QString &section, 
 
 IniFile::IniFile(QString path)
     : m_path(std::move(path))
-{
-}
+{ }
 
-QString IniFile::readString(const QString &section, const QString &key,
-                            const QString &defaultValue) const
+QString IniFile::readString(
+    const QString &section, const QString &key, const QString &defaultValue) const
 {
     QMutexLocker locker(&fileLock());
     return lookUp(readLines(m_path), section, key).value_or(defaultValue);
@@ -124,7 +127,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     const QString keyLine = key + u'=' + oneLineValue;
 
     qsizetype sectionStart = -1; // index of the section header line
-    qsizetype sectionEnd = -1;   // one past the section's last key line
+    qsizetype sectionEnd = -1; // one past the section's last key line
     qsizetype keyIndex = -1;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const ParsedLine parsed = parseLine(lines[i]);
@@ -161,8 +164,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
     const bool written = file.open(QIODevice::WriteOnly)
-                         && file.write(Cp1252::encode(lines.join(newline) + newline)) >= 0
-                         && file.commit();
+        && file.write(Cp1252::encode(lines.join(newline) + newline)) >= 0 && file.commit();
     if (!written)
         throw Erro(u"Não foi possível gravar o arquivo de configuração \"%1\": %2"_s.arg(
             m_path, file.errorString()));

@@ -15,8 +15,8 @@ public:
 
     const QString &path() const { return m_path; }
 
-    QString readString(const QString &section, const QString &key,
-                       const QString &defaultValue) const;
+    QString readString(
+        const QString &section, const QString &key, const QString &defaultValue) const;
     // Decimal integer; a value that is not one gives the default.
     int readInteger(const QString &section, const QString &key, int defaultValue) const;
     // True when the stored integer is not 0.

@@ -27,17 +27,35 @@ QString Paths::rootFolder()
 #endif
 }
 
-QString Paths::dataFolder() { return ensured(join(rootFolder(), u"Zadozuvod"_s)); }
+QString Paths::dataFolder()
+{
+    return ensured(join(rootFolder(), u"Zadozuvod"_s));
+}
 
-QString Paths::logsFolder() { return ensured(join(rootFolder(), u"Logs"_s)); }
+QString Paths::logsFolder()
+{
+    return ensured(join(rootFolder(), u"Logs"_s));
+}
 
-QString Paths::programFolder() { return dataFolder(); }
+QString Paths::programFolder()
+{
+    return dataFolder();
+}
 
-QString Paths::configIni() { return join(dataFolder(), u"config.ini"_s); }
+QString Paths::configIni()
+{
+    return join(dataFolder(), u"config.ini"_s);
+}
 
-QString Paths::printerLogFile() { return join(rootFolder(), u"Log.txt"_s); }
+QString Paths::printerLogFile()
+{
+    return join(rootFolder(), u"Log.txt"_s);
+}
 
-QString Paths::localDatabase() { return join(dataFolder(), u"LOCALDB.FDB"_s); }
+QString Paths::localDatabase()
+{
+    return join(dataFolder(), u"LOCALDB.FDB"_s);
+}
 
 QString Paths::join(const QString &folder, const QString &name)
 {

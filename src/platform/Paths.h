@@ -14,9 +14,9 @@ QString logsFolder();
 // data folder, as in a normal Windows installation.
 QString programFolder();
 
-QString configIni();      // data folder/config.ini
+QString configIni(); // data folder/config.ini
 QString printerLogFile(); // root/Log.txt
-QString localDatabase();  // data folder/LOCALDB.FDB
+QString localDatabase(); // data folder/LOCALDB.FDB
 
 // Joins a folder and a relative name with '/'.
 QString join(const QString &folder, const QString &name);

@@ -1,9 +1,9 @@
 #include "ConfigIni.h"
+
 #include "ScopedRoot.h"
 
-#include <gtest/gtest.h>
-
 #include <QFile>
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 

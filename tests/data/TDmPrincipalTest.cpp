@@ -1,16 +1,16 @@
+#include "TDmPrincipal.h"
+
 #include "DatabaseSettings.h"
 #include "Erro.h"
 #include "Paths.h"
 #include "ScopedRoot.h"
-#include "TDmPrincipal.h"
-
-#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QSqlQuery>
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
@@ -23,8 +23,7 @@ protected:
     QMap<QString, QString> columnTypes(TDmPrincipal &dm, const QString &table)
     {
         QSqlQuery query(dm.Conexao());
-        TDmPrincipal::executar(
-            query,
+        TDmPrincipal::executar(query,
             u"select trim(rf.rdb$field_name), f.rdb$field_type, f.rdb$field_sub_type, "
             u"f.rdb$character_length, f.rdb$field_precision, f.rdb$field_scale "
             u"from rdb$relation_fields rf join rdb$fields f on f.rdb$field_name = "
@@ -44,11 +43,8 @@ protected:
             else if (type == 14)
                 name = u"CHAR(%1)"_s.arg(length);
             else
-                name = QMap<int, QString>{{7, u"SMALLINT"_s},
-                                          {8, u"INTEGER"_s},
-                                          {16, u"BIGINT"_s},
-                                          {35, u"TIMESTAMP"_s},
-                                          {261, u"BLOB TEXT"_s}}
+                name = QMap<int, QString> {{7, u"SMALLINT"_s}, {8, u"INTEGER"_s}, {16, u"BIGINT"_s},
+                    {35, u"TIMESTAMP"_s}, {261, u"BLOB TEXT"_s}}
                            .value(type, QString::number(type));
             types.insert(query.value(0).toString(), name);
         }
@@ -58,7 +54,7 @@ protected:
     void insertTemplate(TDmPrincipal &dm, int codigo)
     {
         dm.executarComando(u"insert into etiquetas_p (CODIGO, DESCRICAO) values (?, ?)"_s,
-                           {codigo, u"Gôndola %1"_s.arg(codigo)});
+            {codigo, u"Gôndola %1"_s.arg(codigo)});
     }
 
     void insertField(TDmPrincipal &dm, int codigo, int template_)
@@ -86,55 +82,77 @@ TEST_F(TDmPrincipalTest, AMissingFileIsCreatedWithTheWholeSchema)
     TDmPrincipal dm;
     EXPECT_TRUE(QFileInfo::exists(Paths::localDatabase()));
 
-    const QMap<QString, QString> produto{
-        {u"COD_INTERNO"_s, u"VARCHAR(20)"_s},       {u"COD_EAN"_s, u"VARCHAR(20)"_s},
-        {u"NOME_PRODUTO"_s, u"VARCHAR(200)"_s},     {u"VALOR_PRODUTO"_s, u"DECIMAL(18,3)"_s},
-        {u"OBS"_s, u"VARCHAR(80)"_s},               {u"TAMANHO"_s, u"VARCHAR(15)"_s},
-        {u"COD_REDUZIDO"_s, u"VARCHAR(15)"_s},      {u"DATA_ALT"_s, u"TIMESTAMP"_s},
-        {u"ID_GRADE"_s, u"BIGINT"_s},               {u"SIGLA_UNIDADE"_s, u"VARCHAR(15)"_s},
-        {u"VALOR_ATACADO"_s, u"DECIMAL(18,3)"_s},   {u"QTD_ATACADO_INICIO"_s, u"DECIMAL(18,3)"_s},
+    const QMap<QString, QString> produto {
+        {u"COD_INTERNO"_s, u"VARCHAR(20)"_s},
+        {u"COD_EAN"_s, u"VARCHAR(20)"_s},
+        {u"NOME_PRODUTO"_s, u"VARCHAR(200)"_s},
+        {u"VALOR_PRODUTO"_s, u"DECIMAL(18,3)"_s},
+        {u"OBS"_s, u"VARCHAR(80)"_s},
+        {u"TAMANHO"_s, u"VARCHAR(15)"_s},
+        {u"COD_REDUZIDO"_s, u"VARCHAR(15)"_s},
+        {u"DATA_ALT"_s, u"TIMESTAMP"_s},
+        {u"ID_GRADE"_s, u"BIGINT"_s},
+        {u"SIGLA_UNIDADE"_s, u"VARCHAR(15)"_s},
+        {u"VALOR_ATACADO"_s, u"DECIMAL(18,3)"_s},
+        {u"QTD_ATACADO_INICIO"_s, u"DECIMAL(18,3)"_s},
         {u"DESCRICAO_CLASSIFICACAO"_s, u"VARCHAR(100)"_s},
-        {u"DATA_CADASTRO"_s, u"TIMESTAMP"_s},       {u"RAZAO_FORNECEDOR"_s, u"VARCHAR(150)"_s},
+        {u"DATA_CADASTRO"_s, u"TIMESTAMP"_s},
+        {u"RAZAO_FORNECEDOR"_s, u"VARCHAR(150)"_s},
         {u"FANTASIA_FORNECEDOR"_s, u"VARCHAR(150)"_s},
-        {u"ID_FORNECEDOR"_s, u"INTEGER"_s},         {u"CAMINHO_IMAGEM"_s, u"VARCHAR(255)"_s},
-        {u"CHECK_PROD"_s, u"SMALLINT"_s},           {u"PROMO_DISPONIVEL_INICIO"_s, u"VARCHAR(19)"_s},
+        {u"ID_FORNECEDOR"_s, u"INTEGER"_s},
+        {u"CAMINHO_IMAGEM"_s, u"VARCHAR(255)"_s},
+        {u"CHECK_PROD"_s, u"SMALLINT"_s},
+        {u"PROMO_DISPONIVEL_INICIO"_s, u"VARCHAR(19)"_s},
         {u"PROMO_DISPONIVEL_FINAL"_s, u"VARCHAR(19)"_s},
         {u"PROMO_VALOR_VAREJO"_s, u"DECIMAL(18,4)"_s},
         {u"PROMO_VALOR_ATACADO"_s, u"DECIMAL(18,4)"_s},
     };
     EXPECT_EQ(columnTypes(dm, u"PRODUTO"_s), produto);
 
-    const QMap<QString, QString> etiquetasP{
-        {u"CODIGO"_s, u"INTEGER"_s},         {u"DESCRICAO"_s, u"VARCHAR(50)"_s},
-        {u"LARGURA"_s, u"DECIMAL(18,2)"_s},  {u"ALTURA"_s, u"DECIMAL(18,2)"_s},
-        {u"ESQUERDA"_s, u"DECIMAL(18,2)"_s}, {u"TOPO"_s, u"DECIMAL(18,2)"_s},
-        {u"COLUNAS"_s, u"INTEGER"_s},        {u"ESPACAMENTO"_s, u"DECIMAL(18,2)"_s},
-        {u"BARRA_ALTURA"_s, u"DECIMAL(18,2)"_s}, {u"BARRA_LARGURA"_s, u"DECIMAL(18,2)"_s},
-        {u"BARRA_FINA"_s, u"DECIMAL(18,2)"_s},   {u"PORTA"_s, u"VARCHAR(100)"_s},
-        {u"MODELO"_s, u"VARCHAR(30)"_s},     {u"DPI"_s, u"VARCHAR(20)"_s},
-        {u"BACKFEED"_s, u"VARCHAR(20)"_s},   {u"INVERTIDO"_s, u"CHAR(1)"_s},
-        {u"ORIENTACAO"_s, u"VARCHAR(10)"_s}, {u"AVANCO_FEED"_s, u"INTEGER"_s},
+    const QMap<QString, QString> etiquetasP {
+        {u"CODIGO"_s, u"INTEGER"_s},
+        {u"DESCRICAO"_s, u"VARCHAR(50)"_s},
+        {u"LARGURA"_s, u"DECIMAL(18,2)"_s},
+        {u"ALTURA"_s, u"DECIMAL(18,2)"_s},
+        {u"ESQUERDA"_s, u"DECIMAL(18,2)"_s},
+        {u"TOPO"_s, u"DECIMAL(18,2)"_s},
+        {u"COLUNAS"_s, u"INTEGER"_s},
+        {u"ESPACAMENTO"_s, u"DECIMAL(18,2)"_s},
+        {u"BARRA_ALTURA"_s, u"DECIMAL(18,2)"_s},
+        {u"BARRA_LARGURA"_s, u"DECIMAL(18,2)"_s},
+        {u"BARRA_FINA"_s, u"DECIMAL(18,2)"_s},
+        {u"PORTA"_s, u"VARCHAR(100)"_s},
+        {u"MODELO"_s, u"VARCHAR(30)"_s},
+        {u"DPI"_s, u"VARCHAR(20)"_s},
+        {u"BACKFEED"_s, u"VARCHAR(20)"_s},
+        {u"INVERTIDO"_s, u"CHAR(1)"_s},
+        {u"ORIENTACAO"_s, u"VARCHAR(10)"_s},
+        {u"AVANCO_FEED"_s, u"INTEGER"_s},
         {u"ESPACO_TEXTO"_s, u"SMALLINT"_s},
     };
     EXPECT_EQ(columnTypes(dm, u"ETIQUETAS_P"_s), etiquetasP);
 
-    const QMap<QString, QString> campos{
-        {u"CODIGO"_s, u"INTEGER"_s},     {u"FK_ETIQUETAS"_s, u"INTEGER"_s},
-        {u"DESCRICAO"_s, u"VARCHAR(50)"_s}, {u"VALOR_EDITAVEL"_s, u"VARCHAR(50)"_s},
-        {u"COLUNA"_s, u"INTEGER"_s},     {u"LINHA"_s, u"INTEGER"_s},
-        {u"FONTES"_s, u"INTEGER"_s},     {u"CARACTERES"_s, u"INTEGER"_s},
-        {u"MAXLINHAS"_s, u"INTEGER"_s},  {u"CAMPO"_s, u"VARCHAR(50)"_s},
+    const QMap<QString, QString> campos {
+        {u"CODIGO"_s, u"INTEGER"_s},
+        {u"FK_ETIQUETAS"_s, u"INTEGER"_s},
+        {u"DESCRICAO"_s, u"VARCHAR(50)"_s},
+        {u"VALOR_EDITAVEL"_s, u"VARCHAR(50)"_s},
+        {u"COLUNA"_s, u"INTEGER"_s},
+        {u"LINHA"_s, u"INTEGER"_s},
+        {u"FONTES"_s, u"INTEGER"_s},
+        {u"CARACTERES"_s, u"INTEGER"_s},
+        {u"MAXLINHAS"_s, u"INTEGER"_s},
+        {u"CAMPO"_s, u"VARCHAR(50)"_s},
         {u"VISIVEL"_s, u"CHAR(1)"_s},
     };
     EXPECT_EQ(columnTypes(dm, u"ETIQUETA_P_CAMPOS"_s), campos);
 
-    const QMap<QString, QString> sincronismo{{u"COD_SINC"_s, u"INTEGER"_s},
-                                             {u"DATA_SINC"_s, u"TIMESTAMP"_s}};
+    const QMap<QString, QString> sincronismo {
+        {u"COD_SINC"_s, u"INTEGER"_s}, {u"DATA_SINC"_s, u"TIMESTAMP"_s}};
     EXPECT_EQ(columnTypes(dm, u"SINCRONISMO"_s), sincronismo);
 
-    const QMap<QString, QString> etiquetas{{u"COD_ETIQUETA"_s, u"INTEGER"_s},
-                                           {u"NOME_ETIQUETA"_s, u"VARCHAR(100)"_s},
-                                           {u"LINHA_ETIQUETA"_s, u"BLOB TEXT"_s}};
+    const QMap<QString, QString> etiquetas {{u"COD_ETIQUETA"_s, u"INTEGER"_s},
+        {u"NOME_ETIQUETA"_s, u"VARCHAR(100)"_s}, {u"LINHA_ETIQUETA"_s, u"BLOB TEXT"_s}};
     EXPECT_EQ(columnTypes(dm, u"ETIQUETAS"_s), etiquetas);
 
     EXPECT_EQ(count(dm, u"select count(*) from etiquetas"_s), 89);
@@ -160,9 +178,8 @@ TEST_F(TDmPrincipalTest, StructureCheckAddsMissingColumnsAndLeavesPresentOnes)
     EXPECT_EQ(after.value(u"ORIENTACAO"_s), u"VARCHAR(10)"_s);
     EXPECT_EQ(after, before);
 
-    EXPECT_THROW(dm.VerificaCampoTabela(u"ETIQUETAS_P; drop table produto"_s, u"X"_s,
-                                        u"CHAR(1)"_s),
-                 Erro);
+    EXPECT_THROW(
+        dm.VerificaCampoTabela(u"ETIQUETAS_P; drop table produto"_s, u"X"_s, u"CHAR(1)"_s), Erro);
 }
 
 TEST_F(TDmPrincipalTest, FieldRowCodesAndDeletionByTemplate)
@@ -190,20 +207,22 @@ TEST_F(TDmPrincipalTest, SynchronisationCodesAreAssignedAscending)
     for (int i = 0; i < 3; ++i)
         dm.executarComando(u"insert into sincronismo (DATA_SINC) values ('01.03.2024 08:05:09')"_s);
     QSqlQuery query(dm.Conexao());
-    TDmPrincipal::executar(query, u"select COD_SINC from sincronismo order by DATA_SINC, COD_SINC"_s);
+    TDmPrincipal::executar(
+        query, u"select COD_SINC from sincronismo order by DATA_SINC, COD_SINC"_s);
     QList<int> codes;
     while (query.next())
         codes.append(query.value(0).toInt());
-    EXPECT_EQ(codes, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(codes, (QList<int> {1, 2, 3}));
 }
 
 TEST_F(TDmPrincipalTest, AccentedTextIsStoredAsSingleBytesAndReadBack)
 {
     TDmPrincipal dm;
     dm.executarComando(u"insert into produto (NOME_PRODUTO, ID_GRADE) values (?, ?)"_s,
-                       {u"CAFÉ PILÃO AÇÚCAR"_s, 1});
+        {u"CAFÉ PILÃO AÇÚCAR"_s, 1});
     QSqlQuery query(dm.Conexao());
-    TDmPrincipal::executar(query, u"select NOME_PRODUTO, octet_length(NOME_PRODUTO) from produto"_s);
+    TDmPrincipal::executar(
+        query, u"select NOME_PRODUTO, octet_length(NOME_PRODUTO) from produto"_s);
     ASSERT_TRUE(query.next());
     EXPECT_EQ(query.value(0).toString(), u"CAFÉ PILÃO AÇÚCAR"_s);
     EXPECT_EQ(query.value(1).toInt(), 17);
@@ -244,23 +263,24 @@ TEST_F(TDmPrincipalTest, AnUnwritableDataFolderGivesTheDatabaseError)
 
 TEST_F(TDmPrincipalTest, AFileHeldByAnotherProcessGivesAClearMessage)
 {
-    { TDmPrincipal creator; }
+    {
+        TDmPrincipal creator;
+    }
     QProcess isql;
     isql.start(u"isql-fb"_s, {u"-q"_s, Paths::localDatabase()});
     if (!isql.waitForStarted())
         GTEST_SKIP() << "isql-fb is not installed";
     isql.write("select 'aberto' from rdb$database;\n");
-    while (!isql.readAllStandardOutput().contains("aberto") && isql.waitForReadyRead(10000)) {
-    }
+    while (!isql.readAllStandardOutput().contains("aberto") && isql.waitForReadyRead(10000)) { }
     TDmPrincipal dm;
     try {
         dm.Conexao();
         ADD_FAILURE() << "no error";
     } catch (const Erro &error) {
         EXPECT_EQ(error.mensagem(),
-                  u"O banco de dados \"%1\" já está aberto por outro programa. Feche esse programa "
-                  u"e tente novamente, ou configure um servidor Firebird (servidor:caminho) para "
-                  u"que vários programas usem o banco ao mesmo tempo."_s.arg(Paths::localDatabase()));
+            u"O banco de dados \"%1\" já está aberto por outro programa. Feche esse programa "
+            u"e tente novamente, ou configure um servidor Firebird (servidor:caminho) para "
+            u"que vários programas usem o banco ao mesmo tempo."_s.arg(Paths::localDatabase()));
     }
     isql.write("quit;\n");
     isql.closeWriteChannel();

@@ -1,12 +1,11 @@
-#include "Erro.h"
 #include "IniFile.h"
 
-#include <gtest/gtest.h>
+#include "Erro.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,19 +49,22 @@ TEST_F(IniFileTest, ReadsLikeTheWindowsProfileFunctions)
     const ReadCase cases[] = {
         /* 0 */ {"[Dados]\r\nnome_empresa=Loja\r\n", "Dados", "nome_empresa", u"Loja"_s},
         /* 1 */ {"[DADOS]\nNOME_EMPRESA=Loja\n", "dados", "Nome_Empresa", u"Loja"_s},
-        /* 2 */ {"[ Dados ]\n  nome_empresa =   Loja Dois  \n", "Dados", "nome_empresa",
-                 u"Loja Dois"_s},
+        /* 2 */
+        {"[ Dados ]\n  nome_empresa =   Loja Dois  \n", "Dados", "nome_empresa", u"Loja Dois"_s},
         /* 3 */ {"[Dados]\nnome_empresa=\"  Loja  \"\n", "Dados", "nome_empresa", u"  Loja  "_s},
         /* 4 */ {"[Dados]\nnome_empresa=a=b\n", "Dados", "nome_empresa", u"a=b"_s},
-        /* 5 */ {"[Dados]\nx=1\n[Outra]\nnome_empresa=Errada\n", "Dados", "nome_empresa",
-                 u"padrão"_s},
+        /* 5 */
+        {"[Dados]\nx=1\n[Outra]\nnome_empresa=Errada\n", "Dados", "nome_empresa", u"padrão"_s},
         /* 6 */ {"nome_empresa=sem seção\n", "Dados", "nome_empresa", u"padrão"_s},
-        /* 7 */ {"[Dados]\nnome_empresa=Primeira\nnome_empresa=Segunda\n", "Dados",
-                 "nome_empresa", u"Primeira"_s},
-        /* 8 */ {"lixo\n=sem chave\n[[[\n[Dados]\n###\nnome_empresa=Ok\n", "Dados",
-                 "nome_empresa", u"Ok"_s},
-        /* 9 */ {"[Dados]\nnome_empresa=Pre\xE7o \x80 a\xE7\xE3o\n", "Dados", "nome_empresa",
-                 u"Preço € ação"_s},
+        /* 7 */
+        {"[Dados]\nnome_empresa=Primeira\nnome_empresa=Segunda\n", "Dados", "nome_empresa",
+            u"Primeira"_s},
+        /* 8 */
+        {"lixo\n=sem chave\n[[[\n[Dados]\n###\nnome_empresa=Ok\n", "Dados", "nome_empresa",
+            u"Ok"_s},
+        /* 9 */
+        {"[Dados]\nnome_empresa=Pre\xE7o \x80 a\xE7\xE3o\n", "Dados", "nome_empresa",
+            u"Preço € ação"_s},
         /* 10 */ {"[Dados]\nnome_empresa=\xC3\xA7\n", "Dados", "nome_empresa", u"Ã§"_s},
         /* 11 */ {"[Dados]\nnome_empresa=\n", "Dados", "nome_empresa", QString()},
     };
@@ -71,8 +73,8 @@ TEST_F(IniFileTest, ReadsLikeTheWindowsProfileFunctions)
         writeRaw(cases[row].file);
         const IniFile ini(path());
         EXPECT_EQ(ini.readString(QString::fromLatin1(cases[row].section),
-                                 QString::fromLatin1(cases[row].key), u"padrão"_s),
-                  cases[row].expected);
+                      QString::fromLatin1(cases[row].key), u"padrão"_s),
+            cases[row].expected);
     }
 }
 
@@ -105,8 +107,9 @@ TEST_F(IniFileTest, FirstWriteCreatesTheFileInWindows1252)
     ini.writeString(u"Dados"_s, u"nome_empresa"_s, u"Padaria São João"_s);
     ini.writeBool(u"Dados"_s, u"limparFila"_s, true);
     ini.writeInteger(u"Imagem"_s, u"Logo"_s, 200);
-    EXPECT_EQ(readRaw(), QByteArray("[Dados]\r\nnome_empresa=Padaria S\xE3o Jo\xE3o\r\nlimparFila=1\r\n"
-                                    "\r\n[Imagem]\r\nLogo=200\r\n"));
+    EXPECT_EQ(readRaw(),
+        QByteArray("[Dados]\r\nnome_empresa=Padaria S\xE3o Jo\xE3o\r\nlimparFila=1\r\n"
+                   "\r\n[Imagem]\r\nLogo=200\r\n"));
     EXPECT_EQ(IniFile(path()).readString(u"dados"_s, u"NOME_EMPRESA"_s, {}), u"Padaria São João"_s);
 }
 
@@ -118,9 +121,10 @@ TEST_F(IniFileTest, RewritesReplaceInPlaceAndKeepEverythingElse)
     ini.writeString(u"dados"_s, u"nome_empresa"_s, u"Nova"_s);
     ini.writeString(u"Dados"_s, u"complemento"_s, u"Centro"_s);
     ini.writeString(u"Outra"_s, u"chave"_s, u"linha1\nlinha2"_s);
-    EXPECT_EQ(readRaw(), QByteArray("; comentário de outra estação\n[Dados]\nnome_empresa=Nova\n"
-                                    "desconhecida=fica\ncomplemento=Centro\nlixo sem igual\n\n"
-                                    "[Outra]\nchave=linha1 linha2\n"));
+    EXPECT_EQ(readRaw(),
+        QByteArray("; comentário de outra estação\n[Dados]\nnome_empresa=Nova\n"
+                   "desconhecida=fica\ncomplemento=Centro\nlixo sem igual\n\n"
+                   "[Outra]\nchave=linha1 linha2\n"));
 }
 
 TEST_F(IniFileTest, HugeValuesRoundTrip)
@@ -142,7 +146,8 @@ TEST_F(IniFileTest, AFailedWriteRaisesAndLeavesTheFileAsItWas)
         ini.writeString(u"Dados"_s, u"nome_empresa"_s, u"Nova"_s);
         ADD_FAILURE() << "no error";
     } catch (const Erro &error) {
-        EXPECT_TRUE(error.mensagem().startsWith(u"Não foi possível gravar o arquivo de configuração"_s));
+        EXPECT_TRUE(
+            error.mensagem().startsWith(u"Não foi possível gravar o arquivo de configuração"_s));
     }
     chmod(QFile::encodeName(m_folder.path()).constData(), 0700);
     EXPECT_EQ(readRaw(), QByteArray("[Dados]\nnome_empresa=Intacta\n"));
@@ -161,6 +166,6 @@ TEST_F(IniFileTest, AWriteLeavesNoTemporaryFileBehind)
     IniFile ini(path());
     for (int i = 0; i < 5; ++i)
         ini.writeInteger(u"Dados"_s, u"cbEtq"_s, i);
-    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files), QStringList{u"config.ini"_s});
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files), QStringList {u"config.ini"_s});
     EXPECT_EQ(ini.readInteger(u"Dados"_s, u"cbEtq"_s, -1), 4);
 }

@@ -1,11 +1,11 @@
 #include "Paths.h"
+
 #include "ScopedRoot.h"
 #include "ServiceUrls.h"
 
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFileInfo>
+#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 

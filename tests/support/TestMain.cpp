@@ -1,7 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <QTemporaryDir>
 #include <QtGlobal>
+#include <gtest/gtest.h>
 
 #ifdef ZADOZUVOD_TEST_GUI
 #include <QApplication>
