@@ -9,7 +9,6 @@
 #include "PortaSerial.h"
 #include "PortaTcp.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QSerialPortInfo>
 #include <algorithm>
@@ -18,11 +17,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// "ttyS2" before "ttyS10": the trailing number is compared as a number.
 QStringList ordenadosPorNumero(QStringList nomes)
 {
-    QCollator ordem(QLocale::c());
-    ordem.setNumericMode(true);
-    std::sort(nomes.begin(), nomes.end(), ordem);
+    const auto chave = [](const QString &nome) {
+        qsizetype inicioNumero = nome.size();
+        while (inicioNumero > 0 && nome.at(inicioNumero - 1).isDigit())
+            --inicioNumero;
+        return std::pair(nome.left(inicioNumero), nome.mid(inicioNumero).toULongLong());
+    };
+    std::sort(nomes.begin(), nomes.end(),
+        [&](const QString &a, const QString &b) { return chave(a) < chave(b); });
     return nomes;
 }
 

@@ -101,21 +101,22 @@ TEST(PortaArquivo, AMissingFolderFailsAtActivation)
 TEST(PortaUsb, TheFirstPrinterPresentIsUsed)
 {
     QTemporaryDir pasta;
-    for (const QString &nome : {u"lp10"_s, u"lp2"_s, u"lp1"_s})
+    for (const QString &nome : {u"lp10"_s, u"lp2"_s, u"lp3"_s})
         gravar(pasta.filePath(nome), {});
     TRvtDevice device;
     device.PastaDispositivosUsb = pasta.path();
     for (const QString &porta : {u"USB"_s, u"\\\\?\\usb#vid_0a5f&pid_00d3"_s}) {
         SCOPED_TRACE(porta.toStdString());
-        gravar(pasta.filePath(u"lp1"_s), {});
+        gravar(pasta.filePath(u"lp2"_s), {});
         device.setPorta(porta);
-        EXPECT_EQ(device.DeviceToString(), u"USB "_s + pasta.filePath(u"lp1"_s));
+        EXPECT_EQ(device.DeviceToString(), u"USB "_s + pasta.filePath(u"lp2"_s));
         device.Ativar();
         device.EnviaString("N\r\n"_ba);
         device.EnviaString("P1\r\n"_ba);
         device.Desativar();
-        EXPECT_EQ(conteudo(pasta.filePath(u"lp1"_s)), "N\r\nP1\r\n"_ba);
-        EXPECT_EQ(conteudo(pasta.filePath(u"lp2"_s)), QByteArray());
+        EXPECT_EQ(conteudo(pasta.filePath(u"lp2"_s)), "N\r\nP1\r\n"_ba);
+        EXPECT_EQ(conteudo(pasta.filePath(u"lp3"_s)), QByteArray());
+        EXPECT_EQ(conteudo(pasta.filePath(u"lp10"_s)), QByteArray());
     }
 }
 

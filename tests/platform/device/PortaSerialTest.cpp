@@ -1,3 +1,4 @@
+#include "Erro.h"
 #include "TRvtDevice.h"
 
 #include <QByteArray>
@@ -79,4 +80,24 @@ TEST(PortaSerial, BytesPassUnchangedThroughTheTerminal)
     device.Desativar();
     ASSERT_EQ(recebidos.size(), enviado.size());
     EXPECT_TRUE(recebidos == enviado);
+}
+
+TEST(PortaSerial, APortThatTakesNothingEndsInAnError)
+{
+    // Nobody reads the other side: the terminal's buffer fills and writing stalls.
+    CaboSerial cabo;
+    ASSERT_TRUE(cabo.terminal().startsWith(u"/dev/"_s));
+    TRvtDevice device;
+    device.TimeOutSerialMs = 200;
+    device.setPorta(u"\\\\.\\"_s + cabo.terminal().mid(5));
+    device.Ativar();
+    QString mensagem = u"(nenhum erro)"_s;
+    try {
+        device.EnviaString(QByteArray(1024 * 1024, 'x'));
+    } catch (const Erro &erro) {
+        mensagem = erro.mensagem();
+    }
+    EXPECT_EQ(mensagem,
+        u"Não foi possível enviar os dados para a porta serial %1: a impressora não recebeu "
+        u"dados por 200 ms"_s.arg(cabo.terminal()));
 }
