@@ -114,6 +114,12 @@ struct BackofficeServer::Private
 
 void BackofficeServer::Private::route()
 {
+    // The library's default also sets SO_REUSEPORT, which lets a second server on the
+    // same port take half of the connections silently; a busy port must be an error.
+    http.set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     http.set_payload_max_length(MaxPayloadBytes);
     http.set_read_timeout(SocketTimeoutSeconds);
     http.set_write_timeout(SocketTimeoutSeconds);
@@ -349,11 +355,11 @@ void BackofficeServer::Private::answerFileUnder(
 {
     const QString base = QDir(data.folder()).filePath(folder);
     const QString wanted = QString::fromStdString(relative);
-    // Only files inside the folder: no "..", no absolute names, no links leading out.
+    // Only files inside the folder: "..", absolute names and links leading out are refused.
     const QFileInfo file(QDir(base).filePath(wanted));
     const QString canonicalBase = QFileInfo(base).canonicalFilePath();
     const QString canonicalFile = file.canonicalFilePath();
-    if (wanted.split(u'/').contains(u".."_s) || canonicalBase.isEmpty() || canonicalFile.isEmpty()
+    if (canonicalBase.isEmpty() || canonicalFile.isEmpty()
         || !canonicalFile.startsWith(canonicalBase + u'/') || !file.isFile()) {
         res.status = 404;
         return;
@@ -394,29 +400,20 @@ BackofficeServer::~BackofficeServer()
     stop();
 }
 
-int BackofficeServer::bind(int port)
+int BackofficeServer::start(int port)
 {
     const int bound = port == 0 ? d->http.bind_to_any_port("127.0.0.1")
                                 : (d->http.bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0)
         throw Erro(u"cannot listen on 127.0.0.1:%1"_s.arg(port));
     d->port = bound;
-    return bound;
-}
-
-void BackofficeServer::serve()
-{
-    d->http.listen_after_bind();
-    d->served = true;
-}
-
-int BackofficeServer::start(int port)
-{
-    bind(port);
-    d->thread = std::thread([this] { serve(); });
+    d->thread = std::thread([this] {
+        d->http.listen_after_bind();
+        d->served = true;
+    });
     while (!d->http.is_running() && !d->served)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return d->port;
+    return bound;
 }
 
 void BackofficeServer::stop()

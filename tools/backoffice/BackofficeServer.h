@@ -24,13 +24,10 @@ public:
     BackofficeServer(const BackofficeServer &) = delete;
     BackofficeServer &operator=(const BackofficeServer &) = delete;
 
-    // Binds 127.0.0.1:port (0 = a free port) and returns the port. Throws Erro.
-    int bind(int port);
-    // Answers requests until stop(); call after bind().
-    void serve();
-    // bind() and serve() on a thread of its own; returns once requests are answered.
+    // Listens on 127.0.0.1:port (0 = a free port) on a thread of its own and returns
+    // the port once requests are answered. Throws Erro when the port cannot be bound.
     int start(int port = 0);
-    // Stops answering and, after start(), waits for the thread. Safe to call twice.
+    // Stops answering and waits for the thread. Safe to call twice.
     void stop();
 
     int port() const;

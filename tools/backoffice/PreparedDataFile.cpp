@@ -41,13 +41,13 @@ QByteArray readWholeSource(zip_source_t *source)
     return bytes;
 }
 
-} // namespace
-
-QByteArray PreparedDataFile::nx1Text(const QString &name, const QByteArray &payload)
+QByteArray nx1Text(const QString &name, const QByteArray &payload)
 {
     // CR LF: the files come from a Windows back office.
     return QByteArray(name.toUtf8()).toBase64() + "\r\n" + payload.toBase64() + "\r\n";
 }
+
+} // namespace
 
 QByteArray PreparedDataFile::zipArchive(const QString &name, const QByteArray &payload)
 {

@@ -8,7 +8,6 @@
 // the payload. The earlier line names the file, as the back office's exports do.
 namespace PreparedDataFile {
 
-QByteArray nx1Text(const QString &name, const QByteArray &payload);
 // Throws Erro when the archive cannot be built.
 QByteArray zipArchive(const QString &name, const QByteArray &payload);
 

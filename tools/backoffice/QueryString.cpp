@@ -1,7 +1,5 @@
 #include "QueryString.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 QString decodeComponent(QByteArray raw)
