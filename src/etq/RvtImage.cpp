@@ -133,6 +133,7 @@ RvtImage::RasterBMP RvtImage::ExtrairRasterBMP(QByteArrayView imagem, bool inver
 
     if (tamanhoImagem == 0)
         tamanhoImagem = imagem.size() - inicioDados;
+    const int64_t tamanhoInformado = tamanhoImagem;
     const int64_t bitsPorLinha = tamanhoImagem * 8 / altura;
     const int64_t linhaArmazenada = (bitsPorLinha + 7) / 8;
     if (tamanhoImagem * 8 % altura != 0)
@@ -140,7 +141,7 @@ RvtImage::RasterBMP RvtImage::ExtrairRasterBMP(QByteArrayView imagem, bool inver
     // A stored row shorter than the picture's width would make us read the
     // following rows (or past the file) as if they were this one.
     if (linhaArmazenada == 0 || linhaArmazenada < bytesPorLinha)
-        throw Erro(u"Tamanho da Imagem do Bitmap [%1] inválido"_s.arg(tamanhoImagem));
+        throw Erro(u"Tamanho da Imagem do Bitmap [%1] inválido"_s.arg(tamanhoInformado));
 
     RasterBMP raster;
     raster.largura = int(bytesPorLinha * 8);
