@@ -80,25 +80,42 @@ constexpr std::array<char, 64> kSemAcento = {
 
 } // namespace
 
-QByteArray RvtPaginaCodigo::RemoverAcentos(QByteArrayView ansi)
+namespace {
+
+void removerAcentos(char *dados, qsizetype tamanho)
 {
-    QByteArray resultado(ansi.size(), Qt::Uninitialized);
-    char *saida = resultado.data();
-    for (const char caractere : ansi) {
-        auto byte = uint8_t(caractere);
+    for (qsizetype i = 0; i < tamanho; ++i) {
+        auto byte = uint8_t(dados[i]);
         if (byte >= 192)
             byte = uint8_t(kSemAcento[byte - 192]);
         const bool mantido = byte == 8 || byte == 10 || byte == 13 || (byte >= 32 && byte <= 126);
-        *saida++ = mantido ? char(byte) : ' ';
+        dados[i] = mantido ? char(byte) : ' ';
     }
-    return resultado;
+}
+
+} // namespace
+
+QByteArray RvtPaginaCodigo::ParaAnsi(QStringView texto)
+{
+    // Most label texts are ASCII or Latin-1, which map one to one.
+    QByteArray bytes(texto.size(), Qt::Uninitialized);
+    char *destino = bytes.data();
+    for (const QChar caractere : texto) {
+        const char16_t unidade = caractere.unicode();
+        if (unidade >= 0x80 && (unidade < 0xA0 || unidade > 0xFF))
+            return Cp1252::encode(texto);
+        *destino++ = char(unidade);
+    }
+    return bytes;
 }
 
 QByteArray RvtPaginaCodigo::PrepararTexto(QStringView texto, TRvtETQPaginaCodigo pagina)
 {
-    const QByteArray ansi = Cp1252::encode(texto);
-    if (pagina == TRvtETQPaginaCodigo::pceNone)
-        return RemoverAcentos(ansi);
+    QByteArray ansi = ParaAnsi(texto);
+    if (pagina == TRvtETQPaginaCodigo::pceNone) {
+        removerAcentos(ansi.data(), ansi.size());
+        return ansi;
+    }
     if (pagina == TRvtETQPaginaCodigo::pce1252)
         return ansi;
 

@@ -14,7 +14,8 @@ namespace RvtPaginaCodigo {
 // ASCII ("Ação" becomes "Acao").
 QByteArray PrepararTexto(QStringView texto, TRvtETQPaginaCodigo pagina);
 
-// The accent-stripping map of pceNone over Windows-1252 bytes.
-QByteArray RemoverAcentos(QByteArrayView ansi);
+// The text in the station's ANSI code page (Windows-1252), as the writers take
+// bar code contents, fonts and symbology codes.
+QByteArray ParaAnsi(QStringView texto);
 
 } // namespace RvtPaginaCodigo

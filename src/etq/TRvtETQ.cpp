@@ -298,9 +298,9 @@ void TRvtETQ::ImprimirTexto(TRvtETQOrientacao Orientacao, const QString &Fonte, 
             + numero(Horizontal) + u", Texto:"_s + Texto + u", SubFonte:"_s + numero(SubFonte)
             + u", ImprimirReverso:"_s + textoBooleano(ImprimirReverso));
     const QByteArray texto = RvtPaginaCodigo::PrepararTexto(Texto, fsETQ->PaginaDeCodigo());
-    fsListaCmd.Add(fsETQ->ComandoImprimirTexto(Orientacao, Cp1252::encode(Fonte), MultiplicadorH,
-        MultiplicadorV, Vertical, somarMargem(Horizontal, fsMargemEsquerda), texto, SubFonte,
-        ImprimirReverso));
+    fsListaCmd.Add(fsETQ->ComandoImprimirTexto(Orientacao, RvtPaginaCodigo::ParaAnsi(Fonte),
+        MultiplicadorH, MultiplicadorV, Vertical, somarMargem(Horizontal, fsMargemEsquerda), texto,
+        SubFonte, ImprimirReverso));
 }
 
 void TRvtETQ::ImprimirBarras(TRvtETQOrientacao Orientacao, TRvtTipoCodBarra TipoBarras,
@@ -334,9 +334,9 @@ void TRvtETQ::ImprimirBarras(TRvtETQOrientacao Orientacao, const QString &TipoBa
             + numero(Vertical) + u", Horizontal:"_s + numero(Horizontal) + u", Texto:"_s + Texto
             + u", AlturaCodBarras:"_s + numero(AlturaCodBarras) + u", ExibeCodigo:"_s
             + NomeMembro(ExibeCodigo));
-    fsListaCmd.Add(fsETQ->ComandoImprimirBarras(Orientacao, Cp1252::encode(TipoBarras),
+    fsListaCmd.Add(fsETQ->ComandoImprimirBarras(Orientacao, RvtPaginaCodigo::ParaAnsi(TipoBarras),
         LarguraBarraLarga, LarguraBarraFina, Vertical, somarMargem(Horizontal, fsMargemEsquerda),
-        Cp1252::encode(Texto), AlturaCodBarras, ExibeCodigo));
+        RvtPaginaCodigo::ParaAnsi(Texto), AlturaCodBarras, ExibeCodigo));
 }
 
 void TRvtETQ::ImprimirQRCode(

@@ -3,6 +3,7 @@
 #include "RvtUnidades.h"
 
 #include <Erro.h>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -125,32 +126,18 @@ QByteArray TRvtETQClass::ComandoAvancarEtiqueta(int) const
 
 QByteArray TRvtETQClass::ComandosIniciarEtiqueta() const
 {
-    QByteArray bloco;
-    AdicionarComando(bloco, ComandoBackFeed());
-    AdicionarComando(bloco, ComandoAbertura());
-    AdicionarComando(bloco, ComandoDeteccaoEtiqueta());
-    AdicionarComando(bloco, ComandoGuilhotina());
-    AdicionarComando(bloco, ComandoDimensoes());
-    AdicionarComando(bloco, ComandoUnidade());
-    if (fLimparMemoria)
-        AdicionarComando(bloco, ComandoLimparMemoria());
-    AdicionarComando(bloco, ComandoTemperatura());
-    AdicionarComando(bloco, ComandoResolucao());
-    AdicionarComando(bloco, ComandoOrigemCoordenadas());
-    AdicionarComando(bloco, ComandoVelocidade());
-    if (fPaginaDeCodigo != TRvtETQPaginaCodigo::pceNone)
-        AdicionarComando(bloco, ComandoPaginaDeCodigo());
-    return bloco;
+    return JuntarComandos({ComandoBackFeed(), ComandoAbertura(), ComandoDeteccaoEtiqueta(),
+        ComandoGuilhotina(), ComandoDimensoes(), ComandoUnidade(),
+        fLimparMemoria ? ComandoLimparMemoria() : QByteArray(), ComandoTemperatura(),
+        ComandoResolucao(), ComandoOrigemCoordenadas(), ComandoVelocidade(),
+        fPaginaDeCodigo != TRvtETQPaginaCodigo::pceNone ? ComandoPaginaDeCodigo() : QByteArray()});
 }
 
 QByteArray TRvtETQClass::ComandosFinalizarEtiqueta(int NumCopias, int aAvancoEtq) const
 {
     const int avanco = aAvancoEtq <= 0 ? fAvanco : aAvancoEtq;
-    QByteArray bloco;
-    AdicionarComando(bloco, ComandoCopias(NumCopias <= 0 ? 1 : NumCopias));
-    AdicionarComando(bloco, ComandoImprimir());
-    AdicionarComando(bloco, ComandoAvancarEtiqueta(avanco));
-    return bloco;
+    return JuntarComandos({ComandoCopias(NumCopias <= 0 ? 1 : NumCopias), ComandoImprimir(),
+        ComandoAvancarEtiqueta(avanco)});
 }
 
 QByteArray TRvtETQClass::ComandoImprimirTexto(
@@ -219,6 +206,58 @@ void TRvtETQClass::AdicionarComando(QByteArray &aBloco, const QByteArray &aCmd)
     aBloco.append(aCmd);
 }
 
+char *TRvtETQClass::EscreverNumero(char *aDestino, qint64 aValor)
+{
+    char digitos[24];
+    char *fim = digitos + sizeof(digitos);
+    char *inicio = fim;
+    const bool negativo = aValor < 0;
+    // Through unsigned so the most negative value has a magnitude too.
+    auto magnitude = negativo ? 0 - quint64(aValor) : quint64(aValor);
+    do {
+        *--inicio = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negativo)
+        *--inicio = '-';
+    return std::copy(inicio, fim, aDestino);
+}
+
+QByteArray TRvtETQClass::JuntarComandos(std::initializer_list<QByteArray> aComandos)
+{
+    qsizetype tamanho = 0;
+    for (const QByteArray &comando : aComandos) {
+        if (!comando.isEmpty())
+            tamanho += comando.size() + 2;
+    }
+    if (tamanho == 0)
+        return {};
+    QByteArray bloco(tamanho - 2, Qt::Uninitialized);
+    char *destino = bloco.data();
+    for (const QByteArray &comando : aComandos) {
+        if (comando.isEmpty())
+            continue;
+        if (destino != bloco.data()) {
+            *destino++ = '\r';
+            *destino++ = '\n';
+        }
+        destino = std::copy(comando.begin(), comando.end(), destino);
+    }
+    return bloco;
+}
+
+QByteArray TRvtETQClass::Juntar(std::initializer_list<QByteArrayView> aPecas)
+{
+    qsizetype tamanho = 0;
+    for (const QByteArrayView peca : aPecas)
+        tamanho += peca.size();
+    QByteArray resultado(tamanho, Qt::Uninitialized);
+    char *destino = resultado.data();
+    for (const QByteArrayView peca : aPecas)
+        destino = std::copy(peca.begin(), peca.end(), destino);
+    return resultado;
+}
+
 void TRvtETQClass::ValidarNumCopias(int NumCopias) const
 {
     if (NumCopias < 1 || NumCopias > fpLimiteCopias)
@@ -243,21 +282,43 @@ QByteArray TRvtETQClass::TrocarQuebrasDeLinha(const QByteArray &aCmd, QByteArray
     if (branco)
         return aCmd;
 
-    QByteArray resultado;
-    resultado.reserve(aCmd.size() + aCmd.size() / 8);
     const char *dados = aCmd.constData();
     const qsizetype tamanho = aCmd.size();
-    qsizetype inicio = 0;
+    const bool quebraCRLF = aQuebra == QByteArrayView("\r\n", 2);
+    const bool quebraCR = aQuebra == QByteArrayView("\r", 1);
+    const bool quebraLF = aQuebra == QByteArrayView("\n", 1);
+    qsizetype quebras = 0;
+    bool jaNaForma = true;
     for (qsizetype i = 0; i < tamanho; ++i) {
         const char byte = dados[i];
         if (byte != '\r' && byte != '\n')
             continue;
-        resultado.append(dados + inicio, i - inicio);
-        resultado.append(aQuebra);
+        ++quebras;
+        if (byte == '\n') {
+            jaNaForma = jaNaForma && quebraLF;
+        } else if (i + 1 < tamanho && dados[i + 1] == '\n') {
+            jaNaForma = jaNaForma && quebraCRLF;
+            ++i;
+        } else {
+            jaNaForma = jaNaForma && quebraCR;
+        }
+    }
+    // A ZPL II job is already in CR LF: nothing to copy.
+    if (jaNaForma)
+        return aCmd;
+
+    QByteArray resultado(tamanho + quebras * aQuebra.size(), Qt::Uninitialized);
+    char *destino = resultado.data();
+    for (qsizetype i = 0; i < tamanho; ++i) {
+        const char byte = dados[i];
+        if (byte != '\r' && byte != '\n') {
+            *destino++ = byte;
+            continue;
+        }
+        destino = std::copy(aQuebra.begin(), aQuebra.end(), destino);
         if (byte == '\r' && i + 1 < tamanho && dados[i + 1] == '\n')
             ++i;
-        inicio = i + 1;
     }
-    resultado.append(dados + inicio, tamanho - inicio);
+    resultado.truncate(destino - resultado.constData());
     return resultado;
 }

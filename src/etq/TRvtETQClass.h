@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <initializer_list>
 
 class TRvtETQ;
 
@@ -102,6 +103,12 @@ public:
     static void AdicionarComando(QByteArray &aBloco, const QByteArray &aCmd);
 
 protected:
+    // Command texts are built for every field of every label, so the hot ones
+    // are written straight into one allocation.
+    static char *EscreverNumero(char *aDestino, qint64 aValor);
+    static QByteArray Juntar(std::initializer_list<QByteArrayView> aPecas);
+    // Like AdicionarComando over each command in turn, in one allocation.
+    static QByteArray JuntarComandos(std::initializer_list<QByteArray> aComandos);
     void ValidarNumCopias(int NumCopias) const;
     [[noreturn]] void ErroNaoImplementado(const QString &aNomeMetodo) const;
     // Every CR LF, CR and LF of a job becomes `aQuebra`, unless the job is blank.

@@ -1,5 +1,7 @@
 #include "TRvtETQCmdList.h"
 
+#include <algorithm>
+
 qsizetype TRvtETQCmdList::Add(const QByteArray &comando)
 {
     if (comando.isEmpty())
@@ -19,11 +21,12 @@ QByteArray TRvtETQCmdList::Text() const
     qsizetype tamanho = 0;
     for (const QByteArray &item : m_itens)
         tamanho += item.size() + 2;
-    QByteArray texto;
-    texto.reserve(tamanho);
+    QByteArray texto(tamanho, Qt::Uninitialized);
+    char *destino = texto.data();
     for (const QByteArray &item : m_itens) {
-        texto.append(item);
-        texto.append("\r\n", 2);
+        destino = std::copy(item.begin(), item.end(), destino);
+        *destino++ = '\r';
+        *destino++ = '\n';
     }
     return texto;
 }

@@ -15,6 +15,11 @@ constexpr int kMaximoMultiplicador = 32000;
 constexpr int kMaximoTexto = 255;
 constexpr char kHex[] = "0123456789ABCDEF";
 
+bool precisaEscape(uint8_t byte)
+{
+    return byte < 32 || byte >= 128 || byte == '\\' || byte == '^' || byte == '~';
+}
+
 bool letraOuDigitoMaiusculo(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
@@ -123,7 +128,9 @@ QByteArray TRvtETQZplII::ComandoLimparMemoria() const
 QByteArray TRvtETQZplII::ComandoCopias(int NumCopias) const
 {
     ValidarNumCopias(NumCopias);
-    return "^PQ"_ba + QByteArray::number(std::max(NumCopias, 1));
+    char texto[16] = {'^', 'P', 'Q'};
+    const char *fim = EscreverNumero(texto + 3, std::max(NumCopias, 1));
+    return QByteArray(texto, fim - texto);
 }
 
 QByteArray TRvtETQZplII::ComandoImprimir() const
@@ -141,14 +148,13 @@ QByteArray TRvtETQZplII::ComandoImprimirTexto(TRvtETQOrientacao aOrientacao,
     const QByteArray &aFonte, int aMultHorizontal, int aMultVertical, int aVertical,
     int aHorizontal, const QByteArray &aTexto, int, bool aImprimirReverso)
 {
-    QByteArray comando = ComandoCoordenadas(aVertical, aHorizontal);
-    comando += ComandoFonte(aFonte, aMultVertical, aOrientacao, aMultHorizontal);
-    comando += ComandoReverso(aImprimirReverso);
-    comando += ComandoCor();
+    const QByteArray coordenadas = ComandoCoordenadas(aVertical, aHorizontal);
+    const QByteArray fonte = ComandoFonte(aFonte, aMultVertical, aOrientacao, aMultHorizontal);
+    const QByteArray reverso = ComandoReverso(aImprimirReverso);
+    const QByteArray cor = ComandoCor();
     if (aTexto.size() > kMaximoTexto)
         throw Erro(u"Tamanho máximo para o texto 255 caracteres"_s);
-    comando += DadosDoCampo(aTexto);
-    return comando;
+    return ComDadosDoCampo({coordenadas, fonte, reverso, cor}, aTexto);
 }
 
 QByteArray TRvtETQZplII::ConverterTipoBarras(TRvtTipoCodBarra TipoBarras) const
@@ -185,12 +191,11 @@ QByteArray TRvtETQZplII::ComandoImprimirBarras(TRvtETQOrientacao aOrientacao,
     const QByteArray &aTipoBarras, int aBarraLarga, int aBarraFina, int aVertical, int aHorizontal,
     const QByteArray &aTexto, int aAlturaBarras, TRvtETQBarraExibeCodigo aExibeCodigo)
 {
-    QByteArray comando = ComandoCoordenadas(aVertical, aHorizontal);
-    comando += ComandoCor();
-    comando += ComandoLarguraBarras(aBarraFina, aBarraLarga, aAlturaBarras);
-    comando += ComandoBarras(aTipoBarras, aOrientacao, aAlturaBarras, aExibeCodigo);
-    comando += DadosDoCampo(aTexto);
-    return comando;
+    const QByteArray coordenadas = ComandoCoordenadas(aVertical, aHorizontal);
+    const QByteArray cor = ComandoCor();
+    const QByteArray larguras = ComandoLarguraBarras(aBarraFina, aBarraLarga, aAlturaBarras);
+    const QByteArray barras = ComandoBarras(aTipoBarras, aOrientacao, aAlturaBarras, aExibeCodigo);
+    return ComDadosDoCampo({coordenadas, cor, larguras, barras}, aTexto);
 }
 
 QByteArray TRvtETQZplII::ComandoImprimirQRCode(int aVertical, int aHorizontal,
@@ -294,24 +299,43 @@ QByteArray TRvtETQZplII::ComandoGravaRFIDASCII(const QByteArray &aValue)
 
 QByteArray TRvtETQZplII::DadosDoCampo(QByteArrayView aTexto)
 {
-    QByteArray campo;
-    campo.reserve(aTexto.size() + 10);
-    campo.append("^FH\\^FD", 7);
-    bool escapado = false;
+    return ComDadosDoCampo({}, aTexto);
+}
+
+QByteArray TRvtETQZplII::ComDadosDoCampo(
+    std::initializer_list<QByteArrayView> aPecas, QByteArrayView aTexto)
+{
+    qsizetype escapes = 0;
     for (const char caractere : aTexto) {
-        const auto byte = uint8_t(caractere);
-        if (byte < 32 || byte >= 128 || byte == '\\' || byte == '^' || byte == '~') {
-            const char escape[3] = {'\\', kHex[byte >> 4], kHex[byte & 0x0F]};
-            campo.append(escape, 3);
-            escapado = true;
-        } else {
-            campo.append(caractere);
+        if (precisaEscape(uint8_t(caractere)))
+            ++escapes;
+    }
+    qsizetype tamanho = aTexto.size() + escapes * 2 + (escapes ? 10 : 6);
+    for (const QByteArrayView peca : aPecas)
+        tamanho += peca.size();
+
+    QByteArray comando(tamanho, Qt::Uninitialized);
+    char *destino = comando.data();
+    for (const QByteArrayView peca : aPecas)
+        destino = std::copy(peca.begin(), peca.end(), destino);
+    if (escapes == 0) {
+        destino = std::copy_n("^FD", 3, destino);
+        destino = std::copy(aTexto.begin(), aTexto.end(), destino);
+    } else {
+        destino = std::copy_n("^FH\\^FD", 7, destino);
+        for (const char caractere : aTexto) {
+            const auto byte = uint8_t(caractere);
+            if (precisaEscape(byte)) {
+                *destino++ = '\\';
+                *destino++ = kHex[byte >> 4];
+                *destino++ = kHex[byte & 0x0F];
+            } else {
+                *destino++ = caractere;
+            }
         }
     }
-    campo.append("^FS", 3);
-    if (!escapado)
-        campo.remove(0, 4);
-    return campo;
+    std::copy_n("^FS", 3, destino);
+    return comando;
 }
 
 QString TRvtETQZplII::NomeImagemArmazenada(const QString &aNomeImagem, QString &aTipo)
@@ -352,7 +376,12 @@ QByteArray TRvtETQZplII::ConverterPaginaDeCodigo(TRvtETQPaginaCodigo aPaginaDeCo
 
 QByteArray TRvtETQZplII::ComandoLarguraBarras(int aBarraFina, int, int aAlturaBarras) const
 {
-    return "^BY"_ba + QByteArray::number(aBarraFina) + ",,"_ba + QByteArray::number(aAlturaBarras);
+    char texto[32] = {'^', 'B', 'Y'};
+    char *fim = EscreverNumero(texto + 3, aBarraFina);
+    *fim++ = ',';
+    *fim++ = ',';
+    fim = EscreverNumero(fim, aAlturaBarras);
+    return QByteArray(texto, fim - texto);
 }
 
 QByteArray TRvtETQZplII::ComandoCoordenadas(int aVertical, int aHorizontal) const
@@ -361,8 +390,11 @@ QByteArray TRvtETQZplII::ComandoCoordenadas(int aVertical, int aHorizontal) cons
         throw Erro(u"Vertical deve estar entre 0 e 32000"_s);
     if (aHorizontal < 0 || aHorizontal > kMaximoCoordenada)
         throw Erro(u"Horizontal deve estar entre 0 e 32000"_s);
-    return "^FO"_ba + QByteArray::number(Dots(aHorizontal)) + ','
-        + QByteArray::number(Dots(aVertical));
+    char texto[32] = {'^', 'F', 'O'};
+    char *fim = EscreverNumero(texto + 3, Dots(aHorizontal));
+    *fim++ = ',';
+    fim = EscreverNumero(fim, Dots(aVertical));
+    return QByteArray(texto, fim - texto);
 }
 
 QByteArray TRvtETQZplII::ComandoReverso(bool aImprimirReverso) const
@@ -380,12 +412,11 @@ QByteArray TRvtETQZplII::ComandoFonte(const QByteArray &aFonte, int aMultVertica
     const char fonte = aFonte.isEmpty() ? 'A' : aFonte[0];
     if (!letraOuDigitoMaiusculo(fonte))
         throw Erro(u"Fonte deve \"0\" a \"9\" e \"A\" a \"Z\""_s);
-    QByteArray comando = "^A"_ba;
-    comando += fonte;
-    comando += LetraRotacao(aOrientacao);
-    comando += ',' + QByteArray::number(aMultVertical < 2 ? 1 : aMultVertical) + ','
-        + QByteArray::number(aMultHorizontal < 2 ? 1 : aMultHorizontal);
-    return comando;
+    char texto[32] = {'^', 'A', fonte, LetraRotacao(aOrientacao), ','};
+    char *fim = EscreverNumero(texto + 5, aMultVertical < 2 ? 1 : aMultVertical);
+    *fim++ = ',';
+    fim = EscreverNumero(fim, aMultHorizontal < 2 ? 1 : aMultHorizontal);
+    return QByteArray(texto, fim - texto);
 }
 
 QByteArray TRvtETQZplII::ComandoCor() const
@@ -399,11 +430,13 @@ QByteArray TRvtETQZplII::ComandoBarras(const QByteArray &aTipoBarras, TRvtETQOri
     const char primeiro = aTipoBarras.isEmpty() ? ' ' : aTipoBarras[0];
     if (!letraOuDigitoMaiusculo(primeiro))
         throw Erro(u"Tipo Cod.Barras deve estar \"0\" a \"9\" ou \"A\" a \"Z\""_s);
-    QByteArray comando = "^B"_ba + aTipoBarras;
-    comando += LetraRotacao(aOrientacao);
-    comando += ',' + QByteArray::number(Dots(aAlturaBarras)) + ','
-        + (aExibeCodigo == TRvtETQBarraExibeCodigo::becSIM ? 'Y' : 'N') + ",N"_ba;
-    return comando;
+    char sufixo[24] = {LetraRotacao(aOrientacao), ','};
+    char *fim = EscreverNumero(sufixo + 2, Dots(aAlturaBarras));
+    *fim++ = ',';
+    *fim++ = aExibeCodigo == TRvtETQBarraExibeCodigo::becSIM ? 'Y' : 'N';
+    *fim++ = ',';
+    *fim++ = 'N';
+    return Juntar({"^B", aTipoBarras, QByteArrayView(sufixo, fim - sufixo)});
 }
 
 QByteArray TRvtETQZplII::ComandoCaixa(int aAltura, int aLargura, int aEspessura, int aCanto) const

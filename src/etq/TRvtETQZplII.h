@@ -66,6 +66,9 @@ protected:
     virtual QByteArray ComandoCaixa(int aAltura, int aLargura, int aEspessura, int aCanto) const;
     virtual QByteArray CalcularCRC16(const QByteArray &aTexto) const;
 
+    // The pieces followed by the field data of `aTexto`, in one allocation.
+    static QByteArray ComDadosDoCampo(
+        std::initializer_list<QByteArrayView> aPecas, QByteArrayView aTexto);
     // "R:" (memory cleared with each job) or "E:" (flash).
     QByteArray PrefixoDispositivo() const;
     int Dots(int aValor) const { return ConverterParaUnidade(TRvtETQUnidade::etqDots, aValor); }
