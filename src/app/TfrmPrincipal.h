@@ -1,21 +1,30 @@
 #pragma once
 
 #include "ConfigIni.h"
+#include "Etiqueta.h"
 #include "SessaoUsuario.h"
+#include "TrabalhoImpressao.h"
 
+#include <QModelIndex>
 #include <QWidget>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class BarraTitulo;
-class QButtonGroup;
+class FilaImpressao;
+class ModeloCamposEtiqueta;
+class ModeloEtiquetas;
+class ModeloGradeProdutos;
 class QComboBox;
-class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QTableView;
+class ServicoFila;
 class TDmPrincipal;
 class TFrmConfig;
 
@@ -71,8 +80,35 @@ public:
     QPushButton *btnVersaoAntiga;
 
     // Template list page
+    QTableView *DBGrid1;
     QPushButton *pnlCriarEtiqueta;
     QPushButton *pnlVoltarLista;
+
+    // Template editor page
+    QLineEdit *edtDescricao;
+    QLineEdit *edtLargura;
+    QLineEdit *EdtAltura;
+    QLineEdit *edtEsquerda;
+    QLineEdit *edtTopo;
+    QLineEdit *edtColunas;
+    QLineEdit *edtBarraAltura;
+    QLineEdit *edtBarraLargura;
+    QLineEdit *edtBarraFina;
+    QComboBox *cbxPorta;
+    QComboBox *cbxModelo;
+    QComboBox *cbxDpi;
+    QComboBox *cbxBackfeed;
+    QComboBox *CbxInvertido;
+    QComboBox *CbxOrienta;
+    QLineEdit *EdtAvancoFeed;
+    QLineEdit *DBEditEspacoTexto;
+    QTableView *DBGrid3;
+    QMenu *PopupCampos;
+    QLabel *lblPrevisualizar;
+    QLabel *pnlImgPreview;
+    QPushButton *pnlGravar;
+    QPushButton *pnlAtualizarEtiqueta;
+    QPushButton *pnlVoltarCadEti;
 
     // Older labels page
     QComboBox *cb_etiquetas;
@@ -88,6 +124,18 @@ public:
     QPushButton *btnLimparItens;
     QPushButton *btnImprimirLegado;
     QPushButton *pnlVoltarLegado;
+
+    // The product grid, the templates with the current one, its field rows and
+    // the print queue.
+    ModeloGradeProdutos *gradeProdutos() const { return m_gradeProdutos; }
+    ModeloEtiquetas *QryEtiquetas() const { return m_qryEtiquetas; }
+    ModeloCamposEtiqueta *QryEtiquetaCampos() const { return m_qryEtiquetaCampos; }
+    FilaImpressao *CdsFila() const { return m_cdsFila; }
+    // What "Imprimir" prints: the current template, its field rows, the queue.
+    TrabalhoImpressao trabalhoImpressao() const;
+    // Product-grid row (from 1) of the last cell selected; 0 before any.
+    int linhaSelecionadaProduto() const { return m_linhaSelecionadaProduto; }
+    const QStringList &portas() const { return m_portas; }
 
     DadosConfig &dados() { return m_dados; }
     const DadosConfig &dados() const { return m_dados; }
@@ -107,6 +155,49 @@ public:
     void selecionaEtiquetaLembrada();
     void abrirConfiguracoes(bool atualizarVersao);
 
+    // Fetches a queued product's picture when the picture check asks for it;
+    // given the bar code and the picture's path on the back office. Without it
+    // nothing is fetched.
+    using BuscaImagemProduto
+        = std::function<void(const QString &codBarras, const QString &caminhoImagem)>;
+    void setBuscaImagemProduto(BuscaImagemProduto busca)
+    {
+        m_buscaImagemProduto = std::move(busca);
+    }
+
+    // The input box of "Adicionar Valor": title, prompt, pre-filled text; no
+    // value when cancelled. Replaceable so that tests can answer it.
+    using PedidoTexto = std::function<std::optional<QString>(
+        const QString &titulo, const QString &rotulo, const QString &valor)>;
+    void setPedidoTexto(PedidoTexto pedido) { m_pedidoTexto = std::move(pedido); }
+
+    // Home page
+    void PopulaGridProdutos();
+    void pesquisarProdutos();
+    void pnlAdicionarClick();
+    void DBGrid2CellClick(const QModelIndex &index);
+    void CarregaComboEtiquetas();
+    void CbEtqClick();
+    void CbEtqSelect();
+
+    // Template list and editor
+    void CarregaPortas();
+    void AjustaGridPreviewEtiquetas();
+    void CadastrarEtiqueta();
+    bool ValidarEtiqueta();
+    void DBGrid1CellClick(const QModelIndex &index);
+    void DBGrid1DblClick();
+    void pnlGravarClick();
+    void pnlVoltarCadEtiClick();
+    void DsEtiquetasDataChange();
+    // A new field row, the template stored first (QryEtiquetaCamposBeforeInsert).
+    void novoCampo();
+    void DBGrid3CellClick(const QModelIndex &index);
+    void DBGrid3DblClick(const QModelIndex &index);
+    void DBGrid3ColExit(int linha);
+    void DBGrid3Exit();
+    void AdicionarValor1Click();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -116,10 +207,30 @@ private:
     QWidget *criaEditorEtiquetas();
     QWidget *criaLegado();
     bool teclaDeFuncao(int key);
+    bool teclaDaGradeDeCampos(int key);
+    void ligaEditor(ColunaEtiqueta coluna, QLineEdit *edit);
+    void ligaEditor(ColunaEtiqueta coluna, QComboBox *combo);
+    QWidget *controleDe(ColunaEtiqueta coluna) const;
+    void carregaEditor();
+    void gravaCampoPendente();
+    void mostraErro(const QString &texto);
 
     TDmPrincipal &m_dataModule;
     const SessaoUsuario &m_sessao;
     DadosConfig m_dados;
     TFrmConfig *m_frmConfig = nullptr;
     std::function<void()> m_sincronizar;
+    PedidoTexto m_pedidoTexto;
+    BuscaImagemProduto m_buscaImagemProduto;
+
+    ModeloGradeProdutos *m_gradeProdutos;
+    ModeloEtiquetas *m_qryEtiquetas;
+    ModeloCamposEtiqueta *m_qryEtiquetaCampos;
+    FilaImpressao *m_cdsFila;
+    std::unique_ptr<ServicoFila> m_servicoFila;
+    int m_linhaSelecionadaProduto = 0;
+    QStringList m_portas;
+    QList<std::pair<ColunaEtiqueta, QWidget *>> m_editores;
+    bool m_carregandoEditor = false;
+    bool m_saindoDaColuna = false;
 };
