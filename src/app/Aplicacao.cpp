@@ -1,13 +1,21 @@
 #include "Aplicacao.h"
 
+#include "ConfigIni.h"
+#include "DownloadImagens.h"
+#include "Erro.h"
+#include "Sincronizacao.h"
 #include "TDmPrincipal.h"
 #include "TF_Sinc_Srv.h"
 #include "TFrmConfig.h"
 #include "TFrmLogin.h"
 #include "TfrmPrincipal.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -38,6 +46,41 @@ private:
     Aplicacao *m_app;
 };
 
+// The window keeps painting while it shows a notice for a second.
+void esperaUmSegundo()
+{
+    QEventLoop loop;
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+// The synchronisation window as the run's progress display, with the one-second
+// pauses that let the operator read the log notice.
+class ProgressoJanela final : public ProgressoSincronizacao
+{
+public:
+    explicit ProgressoJanela(TF_Sinc_Srv &janela)
+        : m_janela(janela)
+    { }
+
+    void aguarde(const QString &fase) override { m_janela.aguarde(fase); }
+    void contagem(const QString &texto) override { m_janela.contagem(texto); }
+    void progresso(int posicao, int maximo) override { m_janela.progresso(posicao, maximo); }
+    void salvandoLogs(bool visivel) override
+    {
+        if (!visivel)
+            esperaUmSegundo();
+        m_janela.salvandoLogs(visivel);
+    }
+    void aviso(const QString &titulo, const QString &texto) override
+    {
+        m_janela.aviso(titulo, texto);
+    }
+
+private:
+    TF_Sinc_Srv &m_janela;
+};
+
 } // namespace
 
 Aplicacao::Aplicacao()
@@ -58,6 +101,12 @@ Aplicacao::Aplicacao()
         }
     });
 
+    m_sincronizacao = std::make_unique<Sincronizacao>(*m_dataModule, m_frmLogin->sessao());
+    m_frmPrincipal->setSincronizar([this] { Sincronizar(); });
+    connect(m_frmConfig.get(), &TFrmConfig::ressincronizar, this, &Aplicacao::Sincronizar);
+    connect(
+        m_frmConfig.get(), &TFrmConfig::sincronizarImagens, this, &Aplicacao::sincronizarImagens);
+
     m_frmLogin->setAoAtivar([this] { m_frmPrincipal->LeIni(); });
     m_frmLogin->setAoEntrar([this] { aposLogin(); });
     connect(m_frmLogin.get(), &TFrmLogin::fecharPrograma, this, &Aplicacao::encerrar);
@@ -67,6 +116,9 @@ Aplicacao::Aplicacao()
 
 Aplicacao::~Aplicacao()
 {
+    // The picture worker uses the data module and posts to the main window.
+    DownloadImagens::aguardarTermino();
+    m_sincronizacao.reset();
     // Windows first: they hold queries on the data module's connection.
     m_frmConfig.reset();
     m_frmPrincipal.reset();
@@ -80,8 +132,70 @@ void Aplicacao::iniciar()
     m_frmLogin->show();
 }
 
+bool Aplicacao::executarSincronizacao()
+{
+    if (m_sincronizacao->emExecucao())
+        return false;
+    m_fSincSrv->setEnabled(true);
+    centraNaTela(*m_fSincSrv);
+    m_fSincSrv->show();
+    m_fSincSrv->raise();
+    try {
+        ProgressoJanela progresso(*m_fSincSrv);
+        m_sincronizacao->SincServidor(progresso);
+        esperaUmSegundo();
+        m_fSincSrv->hide();
+        return true;
+    } catch (const std::exception &) {
+        m_fSincSrv->hide();
+        return false;
+    }
+}
+
+void Aplicacao::Sincronizar()
+{
+    // A request that arrives while a run is under way is ignored.
+    if (m_sincronizacao->emExecucao())
+        return;
+    SessaoUsuario &sessao = m_frmLogin->sessao();
+    sessao.Primeiro_Login = false;
+    sessao.tipoSincronismo = u"2"_s;
+    executarSincronizacao();
+}
+
+void Aplicacao::sincronizarImagens()
+{
+    ConfigIni config;
+    try {
+        config.setSincTodasImagensProd(false);
+        config.setForcarSincProdutos(true);
+        DownloadImagens::Pedido pedido;
+        pedido.proxy = config.proxy();
+        pedido.resolucao = m_sincronizacao->iResolucaoProduto();
+        pedido.forcarSincProdutos = true;
+        pedido.tituloLembrado = m_frmPrincipal->windowTitle();
+        // The main window outlives the worker: the destructor waits for it.
+        QWidget *principal = m_frmPrincipal.get();
+        pedido.titulo = [principal](const QString &titulo) {
+            QMetaObject::invokeMethod(
+                principal, [principal, titulo] { principal->setWindowTitle(titulo); },
+                Qt::QueuedConnection);
+        };
+        DownloadImagens::SincImagensThreadh(*m_dataModule, std::move(pedido));
+    } catch (const AbortoSilencioso &) {
+        // One download at a time: the settings window stays open.
+        m_frmPrincipal->abrirConfiguracoes(false);
+    } catch (const std::exception &) {
+        // Nothing to tell the operator; the next click tries again.
+    }
+    try {
+        config.setForcarSincProdutos(false);
+    } catch (const std::exception &) { }
+}
+
 void Aplicacao::aposLogin()
 {
+    executarSincronizacao();
     m_frmPrincipal->move(m_frmLogin->geometry().center() - m_frmPrincipal->rect().center());
     m_frmPrincipal->mostrar();
 }

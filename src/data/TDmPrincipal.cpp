@@ -230,10 +230,28 @@ void TDmPrincipal::VerificaCampoTabela(
         executarComando(u"ALTER TABLE "_s + tabela + u" ADD "_s + campo + u' ' + tipo);
 }
 
+void TDmPrincipal::verificaIndice(
+    const QString &indice, const QString &tabela, const QString &coluna)
+{
+    if (!isIdentifier(indice) || !isIdentifier(tabela) || !isIdentifier(coluna))
+        throw Erro(u"Índice inválido para verificação: %1 em %2 (%3)"_s.arg(indice, tabela, coluna));
+    bool exists = false;
+    {
+        QSqlQuery query(Conexao());
+        executar(query, u"select 1 from rdb$indices where rdb$index_name = ?"_s, {indice.toUpper()});
+        exists = query.next();
+    }
+    if (!exists)
+        executarComando(u"CREATE INDEX "_s + indice + u" ON "_s + tabela + u" ("_s + coluna + u')');
+}
+
 void TDmPrincipal::verificaEstrutura()
 {
     VerificaCampoTabela(u"ETIQUETAS_P"_s, u"INVERTIDO"_s, u"CHAR(1)"_s);
     VerificaCampoTabela(u"ETIQUETAS_P"_s, u"ORIENTACAO"_s, u"VARCHAR(10)"_s);
+    // Older files lack them; large catalogues need them for every look-up.
+    verificaIndice(u"IDX_PRODUTO_ID_GRADE"_s, u"PRODUTO"_s, u"ID_GRADE"_s);
+    verificaIndice(u"IDX_PRODUTO_COD_EAN"_s, u"PRODUTO"_s, u"COD_EAN"_s);
 }
 
 QSqlQuery &TDmPrincipal::sharedQuery(std::unique_ptr<QSqlQuery> &slot)

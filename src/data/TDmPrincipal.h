@@ -46,6 +46,8 @@ public:
     int getLastIdEtqCampo();
     void deleteEtqCampos(const QString &idEtq);
     void VerificaCampoTabela(const QString &tabela, const QString &campo, const QString &tipo);
+    // Creates index `indice` on `tabela` (`coluna`) when the database lacks it.
+    void verificaIndice(const QString &indice, const QString &tabela, const QString &coluna);
     // The checks run each time the main window is shown.
     void verificaEstrutura();
 

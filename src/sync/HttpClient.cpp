@@ -3,13 +3,60 @@
 #include "Erro.h"
 
 #include <QEventLoop>
+#include <QMutex>
 #include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// One jar for the whole program, used by clients of several threads.
+class CookiesDoPrograma final : public QNetworkCookieJar
+{
+public:
+    QList<QNetworkCookie> cookiesForUrl(const QUrl &url) const override
+    {
+        QMutexLocker locker(&m_lock);
+        return QNetworkCookieJar::cookiesForUrl(url);
+    }
+    bool setCookiesFromUrl(const QList<QNetworkCookie> &cookies, const QUrl &url) override
+    {
+        QMutexLocker locker(&m_lock);
+        return QNetworkCookieJar::setCookiesFromUrl(cookies, url);
+    }
+    bool insertCookie(const QNetworkCookie &cookie) override
+    {
+        QMutexLocker locker(&m_lock);
+        return QNetworkCookieJar::insertCookie(cookie);
+    }
+    bool updateCookie(const QNetworkCookie &cookie) override
+    {
+        QMutexLocker locker(&m_lock);
+        return QNetworkCookieJar::updateCookie(cookie);
+    }
+    bool deleteCookie(const QNetworkCookie &cookie) override
+    {
+        QMutexLocker locker(&m_lock);
+        return QNetworkCookieJar::deleteCookie(cookie);
+    }
+
+private:
+    mutable QMutex m_lock;
+};
+
+CookiesDoPrograma &cookiesDoPrograma()
+{
+    static CookiesDoPrograma jar;
+    return jar;
+}
+
+} // namespace
 
 HttpClient::HttpClient(int timeoutMs)
     : m_manager(std::make_unique<QNetworkAccessManager>())
@@ -19,16 +66,50 @@ HttpClient::HttpClient(int timeoutMs)
     m_manager->setProxy(QNetworkProxy::NoProxy);
 }
 
-HttpClient::~HttpClient() = default;
+HttpClient::~HttpClient()
+{
+    // The manager adopts a jar of its own thread; the program's jar outlives it.
+    QNetworkCookieJar *jar = m_manager->cookieJar();
+    if (jar == &cookiesDoPrograma() && jar->parent() == m_manager.get())
+        jar->setParent(nullptr);
+}
 
 void HttpClient::setProxy(const QNetworkProxy &proxy)
 {
     m_manager->setProxy(proxy);
 }
 
+QNetworkProxy HttpClient::proxy() const
+{
+    return m_manager->proxy();
+}
+
 void HttpClient::setHeader(const QByteArray &name, const QByteArray &value)
 {
+    for (auto &[held, heldValue] : m_headers) {
+        if (held.compare(name, Qt::CaseInsensitive) == 0) {
+            heldValue = value;
+            return;
+        }
+    }
     m_headers.append({name, value});
+}
+
+QByteArray HttpClient::header(const QByteArray &name) const
+{
+    for (const auto &[held, value] : m_headers) {
+        if (held.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return {};
+}
+
+void HttpClient::useProgramCookies()
+{
+    CookiesDoPrograma &jar = cookiesDoPrograma();
+    if (m_manager->cookieJar() == &jar)
+        return;
+    m_manager->setCookieJar(&jar);
 }
 
 HttpResposta HttpClient::get(const QUrl &url)
@@ -46,8 +127,9 @@ HttpResposta HttpClient::send(
     const QByteArray &verb, const QUrl &url, const QByteArray &body, const QByteArray &contentType)
 {
     QNetworkRequest request(url);
-    request.setAttribute(
-        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+        m_followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
+                          : QNetworkRequest::ManualRedirectPolicy);
     for (const auto &[name, value] : std::as_const(m_headers))
         request.setRawHeader(name, value);
     if (!contentType.isEmpty())
@@ -96,6 +178,7 @@ HttpResposta HttpClient::send(
         // Qt names the whole address in its texts; ours never carry a password.
         text.replace(url.toString(), address);
         text.replace(url.toString(QUrl::FullyEncoded), address);
+        text = textoSemSenha(text);
         if (answer.status >= 400)
             text = u"HTTP %1 %2 (%3)"_s.arg(answer.status)
                        .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString(),
@@ -105,13 +188,17 @@ HttpResposta HttpClient::send(
     return answer;
 }
 
-QString enderecoSemSenha(const QUrl &url)
+QString textoSemSenha(QString text)
 {
     static const QRegularExpression password(
-        u"([?&]senha=)[^&#]*"_s, QRegularExpression::CaseInsensitiveOption);
-    QString text = url.toString(QUrl::FullyEncoded);
+        u"([?&]senha=)[^&#\\s]*"_s, QRegularExpression::CaseInsensitiveOption);
     text.replace(password, u"\\1***"_s);
     return text;
+}
+
+QString enderecoSemSenha(const QUrl &url)
+{
+    return textoSemSenha(url.toString(QUrl::FullyEncoded));
 }
 
 QString codificaValorConsulta(const QString &value)

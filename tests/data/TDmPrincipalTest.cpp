@@ -182,6 +182,33 @@ TEST_F(TDmPrincipalTest, StructureCheckAddsMissingColumnsAndLeavesPresentOnes)
         dm.VerificaCampoTabela(u"ETIQUETAS_P; drop table produto"_s, u"X"_s, u"CHAR(1)"_s), Erro);
 }
 
+TEST_F(TDmPrincipalTest, StructureCheckCreatesTheProductIndexesAnOlderFileLacks)
+{
+    TDmPrincipal dm;
+    const auto indexedColumns = [&dm] {
+        QSqlQuery query(dm.Conexao());
+        TDmPrincipal::executar(query,
+            u"select trim(i.rdb$index_name), trim(s.rdb$field_name) from rdb$indices i "
+            u"join rdb$index_segments s on s.rdb$index_name = i.rdb$index_name "
+            u"where i.rdb$relation_name = 'PRODUTO' order by 1"_s);
+        QStringList found;
+        while (query.next())
+            found.append(query.value(0).toString() + u'(' + query.value(1).toString() + u')');
+        return found;
+    };
+    const QStringList expected
+        = {u"IDX_PRODUTO_COD_EAN(COD_EAN)"_s, u"IDX_PRODUTO_ID_GRADE(ID_GRADE)"_s};
+    EXPECT_EQ(indexedColumns(), expected);
+
+    dm.executarComando(u"drop index IDX_PRODUTO_COD_EAN"_s);
+    dm.executarComando(u"drop index IDX_PRODUTO_ID_GRADE"_s);
+    EXPECT_TRUE(indexedColumns().isEmpty());
+    dm.verificaEstrutura();
+    EXPECT_EQ(indexedColumns(), expected);
+    dm.verificaEstrutura();
+    EXPECT_EQ(indexedColumns(), expected);
+}
+
 TEST_F(TDmPrincipalTest, FieldRowCodesAndDeletionByTemplate)
 {
     TDmPrincipal dm;
