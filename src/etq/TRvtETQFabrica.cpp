@@ -1,5 +1,7 @@
 #include "TRvtETQFabrica.h"
 
+#include "TRvtETQEpl2.h"
+#include "TRvtETQEscLabel.h"
 #include "TRvtETQPpla.h"
 #include "TRvtETQZplII.h"
 
@@ -20,15 +22,14 @@ struct Registro
     Criador criador;
 };
 
-// EPL2/PPLB and ESC/Label use the base writer until their writers exist: they
-// then print nothing and refuse every drawing operation.
+// PPLB printers understand EPL2, so both languages share one writer.
 constexpr std::array kEscritores = {
     Registro {TRvtETQModelo::etqNenhum, &criar<TRvtETQClass>},
     Registro {TRvtETQModelo::etqPpla, &criar<TRvtETQPpla>},
-    Registro {TRvtETQModelo::etqPplb, &criar<TRvtETQClass>},
+    Registro {TRvtETQModelo::etqPplb, &criar<TRvtETQEpl2>},
     Registro {TRvtETQModelo::etqZPLII, &criar<TRvtETQZplII>},
-    Registro {TRvtETQModelo::etqEpl2, &criar<TRvtETQClass>},
-    Registro {TRvtETQModelo::etqEscLabel, &criar<TRvtETQClass>},
+    Registro {TRvtETQModelo::etqEpl2, &criar<TRvtETQEpl2>},
+    Registro {TRvtETQModelo::etqEscLabel, &criar<TRvtETQEscLabel>},
 };
 
 } // namespace

@@ -15,6 +15,8 @@ TEST(FuzzEtqRegressionTest, EntradasMalFormadasNaoLeemForaDosDados)
     QByteArray pngLongo = png(1);
     escreverLE(pngLongo, 8, 0xFFFFFF7Fu, 4);
     QByteArray pngCurto = png(1).left(16);
+    QByteArray ihdrCurto = png(8);
+    ihdrCurto[11] = 12;
     const QByteArray entradas[] = {
         /* 0 */ QByteArray(),
         /* 1 */ QByteArray("BM"),
@@ -28,6 +30,11 @@ TEST(FuzzEtqRegressionTest, EntradasMalFormadasNaoLeemForaDosDados)
         /* 9 */ pngCurto,
         /* 10 */ pcx(1, 1).left(3),
         /* 11 */ QByteArray("\\^~\x01\xff", 5),
+        /* 12 */ pcx(1, 1).left(65),
+        /* 13 */ pcx(1, 1),
+        /* 14 */ ihdrCurto,
+        /* 15 */ png(8).left(24),
+        /* 16 */ png(8),
     };
     for (std::size_t linha = 0; linha < std::size(entradas); ++linha) {
         SCOPED_TRACE(linha);
