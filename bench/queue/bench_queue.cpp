@@ -1,0 +1,129 @@
+// The product grid of a large shop: filling it with 100,000 products and
+// searching it, each beside the bare statement it runs (counter "razao_sql":
+// the grid's time over the statement's).
+#include "Erro.h"
+#include "ModeloGradeProdutos.h"
+#include "TDmPrincipal.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kProdutos = 100000;
+
+const QString kSelecao
+    = u"select nome_produto, valor_produto, cod_ean, obs, cod_interno, tamanho, sigla_unidade, "
+      u"valor_atacado, qtd_atacado_inicio, caminho_imagem, data_cadastro from produto "_s;
+
+// Built by main, before the benchmarks, and released before the application object.
+std::unique_ptr<TDmPrincipal> g_banco;
+
+TDmPrincipal &banco()
+{
+    return *g_banco;
+}
+
+void preencheCatalogo()
+{
+    {
+        QSqlQuery query(banco().Conexao());
+        const bool ok = query.exec(
+            u"EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < %1) DO BEGIN "
+            u"INSERT INTO PRODUTO (NOME_PRODUTO, COD_EAN, COD_INTERNO, VALOR_PRODUTO, "
+            u"VALOR_ATACADO, QTD_ATACADO_INICIO, DATA_ALT, ID_GRADE, OBS, TAMANHO, "
+            u"SIGLA_UNIDADE, CAMINHO_IMAGEM, DATA_CADASTRO, CHECK_PROD) VALUES ("
+            u"'PRODUTO DE TESTE NUMERO ' || :I, '789' || LPAD(:I, 10, '0'), 'INT' || :I, "
+            u"10.5 + MOD(:I, 100), 9.25, 3, DATEADD(:I SECOND TO TIMESTAMP "
+            u"'2024-01-01 00:00:00'), :I, 'AZUL', 'M', 'UN', 'fotos/' || :I || '.jpg', "
+            u"TIMESTAMP '2024-01-01 08:00:00', 0); I = I + 1; END END"_s.arg(kProdutos));
+        if (!ok)
+            throw Erro(u"Não foi possível preparar os produtos do teste."_s);
+    }
+}
+
+// Seconds the bare statement takes to run and hand over every value.
+double sqlPuro(const QString &sql, const QString &padrao)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    QSqlQuery query(banco().Conexao());
+    query.setForwardOnly(true);
+    query.prepare(sql);
+    if (!padrao.isEmpty())
+        query.bindValue(u":prodstr"_s, padrao);
+    TDmPrincipal::executar(query);
+    while (query.next()) {
+        for (int coluna = 0; coluna < ModeloGradeProdutos::NumColunas; ++coluna)
+            benchmark::DoNotOptimize(query.value(coluna));
+    }
+    return double(relogio.nsecsElapsed()) / 1e9;
+}
+
+void registraRazao(benchmark::State &state, double segundosGrade, double segundosSql)
+{
+    state.counters[u"razao_sql"_s.toStdString()]
+        = segundosGrade / double(state.iterations()) / segundosSql;
+}
+
+void BM_PopulaGridProdutos(benchmark::State &state)
+{
+    ModeloGradeProdutos grade;
+    const double sql = sqlPuro(kSelecao + u"order by data_alt desc"_s, {});
+    double total = 0;
+    for (auto _ : state) {
+        QElapsedTimer relogio;
+        relogio.start();
+        grade.PopulaGridProdutos(banco().FDQuery());
+        total += double(relogio.nsecsElapsed()) / 1e9;
+    }
+    registraRazao(state, total, sql);
+    state.SetItemsProcessed(state.iterations() * grade.rowCount());
+}
+BENCHMARK(BM_PopulaGridProdutos)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_Pesquisa(benchmark::State &state)
+{
+    ModeloGradeProdutos grade;
+    grade.PopulaGridProdutos(banco().FDQuery());
+    // "NUMERO 1" matches about a tenth of the catalogue.
+    const QString texto = u"NUMERO 1"_s;
+    const double sql = sqlPuro(kSelecao
+            + u"where upper(nome_produto) like :prodstr or upper(cod_ean) like :prodstr or "
+              u"upper(cod_interno) like :prodstr order by data_alt desc"_s,
+        u'%' + texto + u'%');
+    double total = 0;
+    int encontrados = 0;
+    for (auto _ : state) {
+        QElapsedTimer relogio;
+        relogio.start();
+        encontrados = grade.pesquisar(banco().FDBuscaProd(), texto);
+        total += double(relogio.nsecsElapsed()) / 1e9;
+    }
+    registraRazao(state, total, sql);
+    state.counters["encontrados"] = encontrados;
+}
+BENCHMARK(BM_Pesquisa)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The database driver is a plugin, found through the application object.
+    QCoreApplication application(argc, argv);
+    QTemporaryDir root;
+    qputenv("RAVELTO_ROOT", root.path().toLocal8Bit());
+    g_banco = std::make_unique<TDmPrincipal>();
+    preencheCatalogo();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_banco.reset();
+    return 0;
+}
