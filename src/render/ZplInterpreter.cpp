@@ -269,6 +269,7 @@ void ZplInterpreter::execute(const ZplCommand &command)
         setBox(fields);
     } else if (name == "^XG") {
         m_field.kind = FieldKind::Recall;
+        m_field.recall.command = command;
         m_field.recall.name = ZplGraphicStore::storedName(fields.value(0));
         m_field.recall.magnificationX = integer(fields, 1, 1, 1, 10);
         m_field.recall.magnificationY = integer(fields, 2, 1, 1, 10);
@@ -474,6 +475,9 @@ void ZplInterpreter::downloadGraphic(const QList<QByteArray> &fields)
         warn(0, u"the graphic has no size, not stored"_s);
         return;
     }
+    const qsizetype allowance = graphicDecodingAllowance(totalBytes);
+    if (allowance == 0)
+        return;
     const QByteArray data = fields.value(3).trimmed();
     QByteArray rows;
     if (data.startsWith(":B64:") || data.startsWith(":Z64:")) {
@@ -483,14 +487,15 @@ void ZplInterpreter::downloadGraphic(const QList<QByteArray> &fields)
         bool failed = !decoded;
         rows = failed ? QByteArray() : *decoded;
         if (!failed && data.startsWith(":Z64:"))
-            rows = inflateBounded(rows, totalBytes, failed);
+            rows = inflateBounded(rows, allowance, failed);
         if (failed) {
             warn(4, u"the graphic data cannot be decoded, not stored"_s);
             return;
         }
     } else {
-        rows = decodeGraphicHex(data, bytesPerRow, totalBytes);
+        rows = decodeGraphicHex(data, bytesPerRow, allowance);
     }
+    m_decodedGraphicBytes += rows.size();
     const int rowCount = int((qint64(totalBytes) + bytesPerRow - 1) / bytesPerRow);
     const QString refused = m_graphics.storeRaster(name, rows, bytesPerRow, rowCount);
     if (!refused.isEmpty())
@@ -509,6 +514,9 @@ void ZplInterpreter::downloadObject(const QList<QByteArray> &fields)
     const QByteArray name = ZplGraphicStore::storedName(fields.value(0), extensionName);
     const int totalBytes = integer(fields, 3, 0, 0, int(ZplGraphicStore::BudgetBytes));
     const QByteArray data = fields.value(5);
+    const qsizetype allowance = graphicDecodingAllowance(qMax<qsizetype>(data.size(), totalBytes));
+    if (allowance == 0)
+        return;
     QByteArray bytes;
     if (data.startsWith(":B64:") || data.startsWith(":Z64:")) {
         const auto decoded = QByteArray::fromBase64Encoding(
@@ -516,7 +524,7 @@ void ZplInterpreter::downloadObject(const QList<QByteArray> &fields)
         bool failed = !decoded;
         bytes = failed ? QByteArray() : *decoded;
         if (!failed && data.startsWith(":Z64:"))
-            bytes = inflateBounded(bytes, MaxDecodedGraphicBytes, failed);
+            bytes = inflateBounded(bytes, allowance, failed);
         if (failed) {
             warn(6, u"the object data cannot be decoded, not stored"_s);
             return;
@@ -526,6 +534,7 @@ void ZplInterpreter::downloadObject(const QList<QByteArray> &fields)
     } else {
         bytes = data;
     }
+    m_decodedGraphicBytes += bytes.size();
 
     QString refused;
     if (extension == 'P' || bytes.startsWith("\x89PNG")) {
@@ -541,6 +550,18 @@ void ZplInterpreter::downloadObject(const QList<QByteArray> &fields)
     }
     if (!refused.isEmpty())
         warn(0, refused + u", not stored"_s);
+}
+
+qsizetype ZplInterpreter::graphicDecodingAllowance(qsizetype wanted)
+{
+    const qsizetype left = MaxDecodedGraphicBytes - m_decodedGraphicBytes;
+    if (left <= 0) {
+        warn(0,
+            u"the graphics of this job exceed %1 MB, not stored"_s.arg(
+                MaxDecodedGraphicBytes / (1024 * 1024)));
+        return 0;
+    }
+    return qMin(wanted, left);
 }
 
 QByteArray ZplInterpreter::fieldBytes() const
@@ -583,8 +604,6 @@ QTransform ZplInterpreter::fieldTransform(QSizeF size, double baselineY, char or
 
 bool ZplInterpreter::beginFieldPainting(const QTransform &transform, QSizeF size)
 {
-    if (!m_painter)
-        return false;
     const QSize clip(
         m_printWidth > 0 ? qMin(m_printWidth, m_labelDots.width()) : m_labelDots.width(),
         m_labelLength > 0 ? qMin(m_labelLength, m_labelDots.height()) : m_labelDots.height());
@@ -601,6 +620,8 @@ bool ZplInterpreter::beginFieldPainting(const QTransform &transform, QSizeF size
                 PaintedAreaPerLabel));
         return false;
     }
+    if (!m_painter)
+        return false;
     const QTransform inversion = m_inverted
         ? QTransform(-1, 0, 0, -1, m_labelDots.width(), m_labelDots.height())
         : QTransform();
@@ -843,7 +864,10 @@ void ZplInterpreter::drawRecall()
 {
     const QImage *graphic = m_graphics.find(m_field.recall.name);
     if (!graphic) {
+        const ZplCommand *finishing = m_command;
+        m_command = &m_field.recall.command;
         warn(1, u"graphic %1 is not stored"_s.arg(QString::fromLatin1(m_field.recall.name)));
+        m_command = finishing;
         return;
     }
     const QSizeF size(double(graphic->width()) * m_field.recall.magnificationX,

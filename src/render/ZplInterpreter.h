@@ -84,6 +84,7 @@ private:
 
     struct RecallField
     {
+        ZplCommand command; // the ^XG, named when the graphic is missing
         QByteArray name;
         int magnificationX = 1;
         int magnificationY = 1;
@@ -125,6 +126,8 @@ private:
     void setBlock(const QList<QByteArray> &fields);
     void downloadGraphic(const QList<QByteArray> &fields);
     void downloadObject(const QList<QByteArray> &fields);
+    // What graphic data may still be decoded in this job, at most `wanted`; 0 after a warning.
+    qsizetype graphicDecodingAllowance(qsizetype wanted);
 
     void drawText(const QString &text);
     void drawBarcode(const QByteArray &data);
@@ -154,6 +157,7 @@ private:
     const ZplCommand *m_command = nullptr;
 
     ZplGraphicStore m_graphics;
+    qsizetype m_decodedGraphicBytes = 0;
     bool m_inLabel = false;
     QPainter *m_painter = nullptr;
     QTransform m_labelTransform;

@@ -24,15 +24,15 @@ void answerText(httplib::Response &res, int status, const QString &reason)
     res.set_content(reason.toStdString() + '\n', TextType);
 }
 
-// Header values carry no line breaks, and the list separator only between fields.
-std::string headerField(const QString &text)
+// Header values carry plain ASCII without line breaks.
+std::string headerValue(const QString &text)
 {
-    std::string field;
+    std::string value;
     for (const QChar c : text) {
         const char16_t code = c.unicode();
-        field += code == u'|' ? '/' : (code < 0x20 || code >= 0x7F) ? '?' : char(code);
+        value += code < 0x20 || code >= 0x7F ? '?' : char(code);
     }
-    return field;
+    return value;
 }
 
 std::string warningsHeader(const ZplWarnings &warnings)
@@ -43,7 +43,8 @@ std::string warningsHeader(const ZplWarnings &warnings)
                << QString::fromLatin1(warning.command) << QString::number(warning.parameter)
                << QString(warning.message).replace(u'|', u'/');
     }
-    return headerField(fields.join(u'|'));
+    // The list separator stands only between fields.
+    return headerValue(fields.join(u'|'));
 }
 
 void answerLabel(const httplib::Request &req, httplib::Response &res)
