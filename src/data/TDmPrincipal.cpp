@@ -234,11 +234,13 @@ void TDmPrincipal::verificaIndice(
     const QString &indice, const QString &tabela, const QString &coluna)
 {
     if (!isIdentifier(indice) || !isIdentifier(tabela) || !isIdentifier(coluna))
-        throw Erro(u"Índice inválido para verificação: %1 em %2 (%3)"_s.arg(indice, tabela, coluna));
+        throw Erro(
+            u"Índice inválido para verificação: %1 em %2 (%3)"_s.arg(indice, tabela, coluna));
     bool exists = false;
     {
         QSqlQuery query(Conexao());
-        executar(query, u"select 1 from rdb$indices where rdb$index_name = ?"_s, {indice.toUpper()});
+        executar(
+            query, u"select 1 from rdb$indices where rdb$index_name = ?"_s, {indice.toUpper()});
         exists = query.next();
     }
     if (!exists)

@@ -66,7 +66,7 @@ std::optional<QString> ImagemMonocromatica::arquivoImagemProduto(const QString &
 {
     const QString beforeDot = caminhoImagem.section(u'.', 0, 0);
     const QStringList segments = beforeDot.split(u'/');
-    if (segments.size() < 2)
+    if (segments.size() < 2 || segments.at(1).isEmpty())
         return std::nullopt;
     return dentroDe(Paths::join(Paths::dataFolder(), u"Imagens"_s), segments.at(1) + u".bmp"_s);
 }
@@ -74,7 +74,7 @@ std::optional<QString> ImagemMonocromatica::arquivoImagemProduto(const QString &
 std::optional<QString> ImagemMonocromatica::arquivoLogo(const QString &caminhoLogo)
 {
     const QString beforeDot = caminhoLogo.section(u'.', 0, 0);
-    if (beforeDot.isEmpty())
+    if (beforeDot.isEmpty() || beforeDot.endsWith(u'/'))
         return std::nullopt;
     return dentroDe(Paths::join(Paths::dataFolder(), u"Logo"_s), beforeDot + u".bmp"_s);
 }
