@@ -616,7 +616,7 @@ QWidget *TfrmPrincipal::criaEditorEtiquetas()
     connect(adicionarValor, &QAction::triggered, this, &TfrmPrincipal::AdicionarValor1Click);
     connect(DBGrid3->selectionModel(), &QItemSelectionModel::currentChanged, this,
         [this](const QModelIndex &atual, const QModelIndex &anterior) {
-            if (!anterior.isValid() || m_saindoDaColuna)
+            if (!anterior.isValid() || m_movendoNaGradeDeCampos)
                 return;
             if (anterior.column() != atual.column())
                 DBGrid3ColExit(anterior.row());
@@ -1106,9 +1106,13 @@ void TfrmPrincipal::novoCampo()
         if (m_qryEtiquetas->emEdicao())
             m_qryEtiquetas->gravar();
         const int linha = m_qryEtiquetaCampos->inserir();
-        if (linha >= 0)
+        if (linha >= 0) {
+            // Moving onto the new row must not store it yet.
+            m_movendoNaGradeDeCampos = true;
             DBGrid3->setCurrentIndex(
                 m_qryEtiquetaCampos->index(linha, ModeloCamposEtiqueta::ColCampo));
+            m_movendoNaGradeDeCampos = false;
+        }
     } catch (const Erro &error) {
         mostraErro(error.mensagem());
     }
@@ -1145,13 +1149,13 @@ void TfrmPrincipal::DBGrid3DblClick(const QModelIndex &index)
 void TfrmPrincipal::DBGrid3ColExit(int linha)
 {
     // Storing may drop a refused new row, which moves the grid's current cell.
-    m_saindoDaColuna = true;
+    m_movendoNaGradeDeCampos = true;
     try {
         m_qryEtiquetaCampos->aoSairDaColuna(linha, ConfigIni());
     } catch (const Erro &error) {
         mostraErro(error.mensagem());
     }
-    m_saindoDaColuna = false;
+    m_movendoNaGradeDeCampos = false;
 }
 
 void TfrmPrincipal::DBGrid3Exit()

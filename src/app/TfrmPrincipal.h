@@ -232,5 +232,5 @@ private:
     QStringList m_portas;
     QList<std::pair<ColunaEtiqueta, QWidget *>> m_editores;
     bool m_carregandoEditor = false;
-    bool m_saindoDaColuna = false;
+    bool m_movendoNaGradeDeCampos = false;
 };

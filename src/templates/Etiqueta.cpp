@@ -49,7 +49,8 @@ const DefinicaoColuna &definicao(ColunaEtiqueta coluna)
 
 QVariant normalizado(Tipo tipo, const QVariant &valor)
 {
-    if (valor.isNull())
+    // A null text is bound as NULL, so it is kept as one.
+    if (valor.isNull() || (valor.typeId() == QMetaType::QString && valor.toString().isNull()))
         return {};
     switch (tipo) {
     case Tipo::Inteiro:

@@ -82,11 +82,12 @@ void ModeloEtiquetas::abrir()
 {
     const int codigoAtual = temEtiquetaAtual() ? m_linhas.at(m_atual).codigo() : -1;
     QList<Etiqueta> linhas;
-    QSqlQuery &query = m_dataModule.QryEtiquetas();
-    TDmPrincipal::executar(query);
+    // Prepared once, the shared QryEtiquetas keeps reading the snapshot of its first
+    // run; a statement prepared for each read sees the stores made since.
+    QSqlQuery query(m_dataModule.Conexao());
+    TDmPrincipal::executar(query, u"select * from etiquetas_p"_s);
     while (query.next())
         linhas.append(Etiqueta::doRegistro(query.record()));
-    query.finish();
 
     beginResetModel();
     m_linhas = std::move(linhas);
