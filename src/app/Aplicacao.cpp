@@ -160,7 +160,13 @@ void Aplicacao::Sincronizar()
     SessaoUsuario &sessao = m_frmLogin->sessao();
     sessao.Primeiro_Login = false;
     sessao.tipoSincronismo = u"2"_s;
-    executarSincronizacao();
+    if (!executarSincronizacao())
+        return;
+    try {
+        m_frmPrincipal->PopulaGridProdutos();
+    } catch (const Erro &) {
+        // The grid keeps what it showed; the next search reads the table again.
+    }
 }
 
 void Aplicacao::sincronizarImagens()

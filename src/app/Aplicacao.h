@@ -32,13 +32,13 @@ public:
 
     void iniciar(); // shows the sign-in window centred on the screen
 
-signals:
-    void encerrar();
-
     // The operator-started synchronisation (F4, "Sincronizar: F4", "Ressincronizar").
     void Sincronizar();
     // "Sinc Imagens Produtos": the background download of every product picture.
     void sincronizarImagens();
+
+signals:
+    void encerrar();
 
 private:
     void aposLogin();
