@@ -111,14 +111,16 @@ public:
     }
 };
 
-// An editable drop-down of suggested values; any typed text is kept.
+// An editable drop-down of suggested values; any typed text is kept, except that
+// a numeric column refuses a text that is not a whole number, and says so.
 class ListaDelegate final : public QStyledItemDelegate
 {
 public:
-    ListaDelegate(QStringList opcoes, int linhasVisiveis, QObject *parent)
+    ListaDelegate(QStringList opcoes, int linhasVisiveis, QObject *parent, bool numerico = true)
         : QStyledItemDelegate(parent)
         , m_opcoes(std::move(opcoes))
         , m_linhasVisiveis(linhasVisiveis)
+        , m_numerico(numerico)
     { }
 
     QWidget *createEditor(
@@ -137,12 +139,22 @@ public:
     void setModelData(
         QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
     {
-        model->setData(index, static_cast<QComboBox *>(editor)->currentText());
+        const QString texto = static_cast<QComboBox *>(editor)->currentText();
+        bool inteiro = true;
+        if (m_numerico && !texto.trimmed().isEmpty())
+            texto.trimmed().toInt(&inteiro);
+        if (!inteiro) {
+            Dialogos::aviso(editor, u"Zadozuvod"_s,
+                u"\"%1\" não é um número inteiro válido. Digite um número."_s.arg(texto));
+            return;
+        }
+        model->setData(index, texto);
     }
 
 private:
     QStringList m_opcoes;
     int m_linhasVisiveis;
+    bool m_numerico;
 };
 
 QStringList numeros(int de, int ate, int passo = 1)
@@ -565,8 +577,8 @@ QWidget *TfrmPrincipal::criaEditorEtiquetas()
     const int larguras[] = {133, 213, 62, 45, 45, 100, 77};
     for (int coluna = 0; coluna < int(std::size(larguras)); ++coluna)
         DBGrid3->setColumnWidth(coluna, larguras[coluna]);
-    DBGrid3->setItemDelegateForColumn(
-        ModeloCamposEtiqueta::ColCampo, new ListaDelegate(CamposEtiqueta::nomes(), 18, DBGrid3));
+    DBGrid3->setItemDelegateForColumn(ModeloCamposEtiqueta::ColCampo,
+        new ListaDelegate(CamposEtiqueta::nomes(), 18, DBGrid3, false));
     DBGrid3->setItemDelegateForColumn(
         ModeloCamposEtiqueta::ColColuna, new ListaDelegate(numeros(1, 10), 10, DBGrid3));
     DBGrid3->setItemDelegateForColumn(

@@ -27,9 +27,31 @@ std::optional<ValidacaoEtiqueta::Falha> ValidacaoEtiqueta::primeiraFalha(
             u"Selecione o modelo (linguagem) da impressora! Consulte o manual."_s},
         {ColunaEtiqueta::AVANCO_FEED, u"Digite um valor de avanço do feed!"_s},
     };
+    // Typed values outside the lists would leave printing without a language,
+    // resolution or feed to apply.
+    struct Lista
+    {
+        ColunaEtiqueta coluna;
+        QStringList opcoes;
+        QString mensagem;
+    };
+    static const Lista listas[] = {
+        {ColunaEtiqueta::DPI, Etiqueta::opcoesDpi(),
+            u"O DPI \"%1\" não é um dos valores da lista. Selecione o DPI da impressora!"_s},
+        {ColunaEtiqueta::BACKFEED, Etiqueta::opcoesBackfeed(),
+            u"O backfeed \"%1\" não é um dos valores da lista. Selecione o backfeed da impressora!"_s},
+        {ColunaEtiqueta::MODELO, Etiqueta::opcoesModelo(),
+            u"O modelo \"%1\" não é um dos modelos da lista. Selecione o modelo (linguagem) da "
+            u"impressora! Consulte o manual."_s},
+    };
     for (const Exigencia &exigencia : exigencias) {
-        if (etiqueta.texto(exigencia.coluna).isEmpty())
+        const QString texto = etiqueta.texto(exigencia.coluna);
+        if (texto.isEmpty())
             return Falha {exigencia.mensagem, exigencia.coluna};
+        for (const Lista &lista : listas) {
+            if (lista.coluna == exigencia.coluna && !lista.opcoes.contains(texto))
+                return Falha {lista.mensagem.arg(texto), exigencia.coluna};
+        }
     }
     if (camposDaEtiqueta < 1)
         return Falha {u"Insira pelo menos um campo para a etiqueta."_s, std::nullopt};

@@ -245,3 +245,29 @@ TEST_F(DesignerEtiquetasTest, ThePortBoxOffersThePortList)
     EXPECT_TRUE(itens.contains(u"LPT1"_s));
     EXPECT_EQ(w.DBGrid3->height(), 150);
 }
+
+TEST_F(DesignerEtiquetasTest, NumericCellsRefuseTextsThatAreNotNumbers)
+{
+    m_banco.etiqueta(1, u"Gôndola"_s);
+    m_banco.campo(1, 1, u"PRODUTO"_s);
+    TfrmPrincipal &w = janela();
+    QAbstractItemModel *campos = w.DBGrid3->model();
+    const QModelIndex coluna = campos->index(0, ModeloCamposEtiqueta::ColColuna);
+    const QString antes = coluna.data(Qt::EditRole).toString();
+    QAbstractItemDelegate *delegate = w.DBGrid3->itemDelegateForColumn(coluna.column());
+    QStyleOptionViewItem option;
+    std::unique_ptr<QWidget> editor(delegate->createEditor(w.DBGrid3, option, coluna));
+    auto *combo = qobject_cast<QComboBox *>(editor.get());
+    ASSERT_TRUE(combo);
+
+    combo->setCurrentText(u"dez"_s);
+    delegate->setModelData(combo, campos, coluna);
+    EXPECT_EQ(
+        textos(), QStringList {u"\"dez\" não é um número inteiro válido. Digite um número."_s});
+    EXPECT_EQ(coluna.data(Qt::EditRole).toString(), antes);
+
+    combo->setCurrentText(u"7"_s);
+    delegate->setModelData(combo, campos, coluna);
+    EXPECT_EQ(coluna.data(Qt::EditRole).toString(), u"7"_s);
+    EXPECT_EQ(m_dialogos.size(), 1);
+}

@@ -197,6 +197,28 @@ TEST_F(ModelosEtiquetaTest, ValidationReportsTheFirstEmptyValue)
         EXPECT_EQ(falha->mensagem, casos[row].mensagem);
         EXPECT_EQ(falha->coluna, casos[row].coluna);
     }
+    // Typed values outside the lists are refused at their place in the order.
+    const Caso foraDaLista[] = {
+        /* 0 */ {ColunaEtiqueta::DPI,
+            u"O DPI \"dpi999\" não é um dos valores da lista. Selecione o DPI da impressora!"_s},
+        /* 1 */
+        {ColunaEtiqueta::BACKFEED,
+            u"O backfeed \"dpi999\" não é um dos valores da lista. Selecione o backfeed da "
+            u"impressora!"_s},
+        /* 2 */
+        {ColunaEtiqueta::MODELO,
+            u"O modelo \"dpi999\" não é um dos modelos da lista. Selecione o modelo (linguagem) "
+            u"da impressora! Consulte o manual."_s},
+    };
+    for (std::size_t row = 0; row < std::size(foraDaLista); ++row) {
+        SCOPED_TRACE(row);
+        Etiqueta etiqueta = nomeada;
+        etiqueta.setTexto(foraDaLista[row].coluna, u"dpi999"_s);
+        falha = ValidacaoEtiqueta::primeiraFalha(etiqueta, 1);
+        ASSERT_TRUE(falha);
+        EXPECT_EQ(falha->mensagem, foraDaLista[row].mensagem);
+        EXPECT_EQ(falha->coluna, foraDaLista[row].coluna);
+    }
     // Not checked.
     for (ColunaEtiqueta livre :
         {ColunaEtiqueta::INVERTIDO, ColunaEtiqueta::ORIENTACAO, ColunaEtiqueta::ESPACO_TEXTO}) {
