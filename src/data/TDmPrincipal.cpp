@@ -54,7 +54,6 @@ TDmPrincipal::~TDmPrincipal()
 {
     m_fdQuery.reset();
     m_fdBuscaProd.reset();
-    m_qryEtiquetas.reset();
     m_queryCampoEditavel.reset();
     m_queryAux.reset();
     QMutexLocker locker(&m_lock);
@@ -278,15 +277,4 @@ QSqlQuery &TDmPrincipal::QueryCampoEditavel()
 QSqlQuery &TDmPrincipal::QueryAux()
 {
     return sharedQuery(m_queryAux);
-}
-
-QSqlQuery &TDmPrincipal::QryEtiquetas()
-{
-    if (!m_qryEtiquetas) {
-        auto query = std::make_unique<QSqlQuery>(Conexao());
-        if (!query->prepare(u"select * from etiquetas_p"_s))
-            throw Erro(errorText(query->lastError()));
-        m_qryEtiquetas = std::move(query);
-    }
-    return *m_qryEtiquetas;
 }

@@ -54,7 +54,6 @@ public:
     // Shared queries of the user-interface thread.
     QSqlQuery &FDQuery();
     QSqlQuery &FDBuscaProd();
-    QSqlQuery &QryEtiquetas(); // "select * from etiquetas_p", prepared
     QSqlQuery &QueryCampoEditavel();
     QSqlQuery &QueryAux();
 
@@ -72,7 +71,6 @@ private:
 
     std::unique_ptr<QSqlQuery> m_fdQuery;
     std::unique_ptr<QSqlQuery> m_fdBuscaProd;
-    std::unique_ptr<QSqlQuery> m_qryEtiquetas;
     std::unique_ptr<QSqlQuery> m_queryCampoEditavel;
     std::unique_ptr<QSqlQuery> m_queryAux;
 };
