@@ -103,6 +103,11 @@ Aplicacao::Aplicacao()
 
     m_sincronizacao = std::make_unique<Sincronizacao>(*m_dataModule, m_frmLogin->sessao());
     m_frmPrincipal->setSincronizar([this] { Sincronizar(); });
+    // A product joining the queue brings its picture along when it needs one.
+    m_frmPrincipal->setBuscaImagemProduto([this](const QString &codBarras, const QString &caminho) {
+        if (m_sincronizacao->ValidarSincImageProduto(codBarras))
+            m_sincronizacao->BaixarImagemProduto(caminho);
+    });
     connect(m_frmConfig.get(), &TFrmConfig::ressincronizar, this, &Aplicacao::Sincronizar);
     connect(
         m_frmConfig.get(), &TFrmConfig::sincronizarImagens, this, &Aplicacao::sincronizarImagens);
