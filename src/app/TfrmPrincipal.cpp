@@ -157,6 +157,19 @@ private:
     bool m_numerico;
 };
 
+// The magnifier beside the search box, drawn so it needs no picture file or font.
+QPixmap desenhaLupa()
+{
+    QPixmap pixmap(22, 22);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(25, 40, 56), 2.5));
+    painter.drawEllipse(QRectF(3, 3, 11, 11));
+    painter.drawLine(QPointF(12.5, 12.5), QPointF(19, 19));
+    return pixmap;
+}
+
 QStringList numeros(int de, int ate, int passo = 1)
 {
     QStringList lista;
@@ -290,7 +303,9 @@ QWidget *TfrmPrincipal::criaHome()
         EdtSearchPro->setText(text.toUpper());
         EdtSearchPro->setCursorPosition(cursor);
     });
-    auto *lupa = new QLabel(u"🔍"_s, page);
+    auto *lupa = new QLabel(page);
+    lupa->setPixmap(desenhaLupa());
+    lupa->setCursor(Qt::PointingHandCursor);
     lupa->setObjectName(u"imgPesquisar"_s);
 
     CbEtq = new QComboBox(page);

@@ -1,7 +1,9 @@
 #include "Aplicacao.h"
+#include "AppStyle.h"
 #include "BackofficeData.h"
 #include "BackofficeServer.h"
 #include "ConfigIni.h"
+#include "DemoDataGenerator.h"
 #include "Mensagem.h"
 #include "ScopedRoot.h"
 #include "SpinEditTexto.h"
@@ -421,4 +423,32 @@ TEST_F(ShellTest, ASpinEditThatIsNotANumberStopsTheSaveAtItsKey)
     ASSERT_TRUE(bat.open(QIODevice::ReadOnly));
     EXPECT_EQ(bat.readAll(), QByteArray("NET USE LPT1 \\\\PC1\\ARGOX"));
     config.close();
+}
+
+// The README's picture of the main window: ZADOZUVOD_SCREENSHOT=file.png, run under
+// Xvfb (xvfb-run -a env QT_QPA_PLATFORM=xcb ...) for the real look.
+TEST(ShellScreenshot, MainWindowWithTheDemoCatalogue)
+{
+    const QString target = qEnvironmentVariable("ZADOZUVOD_SCREENSHOT");
+    if (target.isEmpty())
+        GTEST_SKIP() << "ZADOZUVOD_SCREENSHOT is not set";
+    ScopedRoot root;
+    DemoDataGenerator(60, 1).write(root.file(u"backoffice"_s));
+    BackofficeServer server(BackofficeData::load(root.file(u"backoffice"_s)), {});
+    qputenv("ZADOZUVOD_BASE_URL", "http://127.0.0.1:" + QByteArray::number(server.start()) + "/");
+    Dialogos::substituir([](const Dialogos::Pedido &) { return ResultadoDialogo::Ok; });
+    AppStyle::aplicar(*qApp);
+    {
+        Aplicacao app;
+        app.iniciar();
+        app.frmLogin().ed_codigo->setText(u"10001"_s);
+        app.frmLogin().ed_senha->setText(u"demo"_s);
+        app.frmLogin().pnlEntrar->click();
+        ASSERT_TRUE(app.frmPrincipal().isVisible());
+        QTest::qWait(300);
+        EXPECT_TRUE(app.frmPrincipal().grab().save(target));
+    }
+    Dialogos::substituir({});
+    server.stop();
+    qunsetenv("ZADOZUVOD_BASE_URL");
 }
