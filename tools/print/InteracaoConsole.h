@@ -1,0 +1,18 @@
+#pragma once
+
+#include "InteracaoImpressao.h"
+
+// Print control answered from the command line (or one line of standard input);
+// messages go to standard error.
+class InteracaoConsole final : public InteracaoImpressao
+{
+public:
+    explicit InteracaoConsole(std::optional<QString> respostaControle);
+
+    std::optional<QString> pedirTexto(const QString &titulo, const QString &rotulo) override;
+    void mensagem(const QString &titulo, const QString &texto) override;
+    bool progresso(int linhasImpressas, int totalLinhas) override;
+
+private:
+    std::optional<QString> m_respostaControle;
+};
