@@ -14,6 +14,12 @@
 
 using namespace Qt::StringLiterals;
 
+// The Firebird client keeps its conversion tables until exit.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:libfbclient.so\n";
+}
+
 namespace {
 
 class SemOperador final : public InteracaoImpressao
