@@ -106,6 +106,21 @@ double ValoresCampo::LeNumero(const QString &texto)
     return QString(texto).replace(u',', u'.').trimmed().toDouble();
 }
 
+double ValoresCampo::LeValorMonetario(const QString &texto)
+{
+    QStringView numero = QStringView(texto).trimmed();
+    if (numero.startsWith(u"R$")) {
+        numero = numero.mid(2);
+        if (numero.startsWith(u':'))
+            numero = numero.mid(1);
+    }
+    try {
+        return LeNumero(numero.toString());
+    } catch (const Erro &) {
+        throw Erro(u"\"%1\" não é um valor numérico válido."_s.arg(texto));
+    }
+}
+
 QString ValoresCampo::ConverterDateTime(const QString &texto)
 {
     // One after the other, so that the first bad piece is the one reported.
@@ -141,9 +156,9 @@ QString ValoresCampo::ValorCampo(const CampoEtiqueta &campo, const ItemFila &ite
         case Fonte::Produto:
             return item.PRODUTO;
         case Fonte::Valor:
-            return dinheiro(LeNumero(item.VALOR));
+            return dinheiro(LeValorMonetario(item.VALOR));
         case Fonte::ValorAtacado:
-            return dinheiro(LeNumero(item.VALOR_ATACADO));
+            return dinheiro(LeValorMonetario(item.VALOR_ATACADO));
         case Fonte::CodBarras:
             return item.CODBARRAS;
         case Fonte::CodInterno:

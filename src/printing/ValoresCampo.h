@@ -27,6 +27,9 @@ public:
     static QString FormataDinheiro(double valor, bool removerCifrao);
     // A number written with the decimal comma and no grouping ("1234,5").
     static double LeNumero(const QString &texto);
+    // A queued price: a number, optionally after "R$" or "R$:" ("R$:0,00" is what
+    // the queue holds for a product without a price).
+    static double LeValorMonetario(const QString &texto);
     // "yyyy-mm-dd hh:nn:ss" to "dd/mm/yyyy hh:nn:ss", by character positions.
     static QString ConverterDateTime(const QString &texto);
 

@@ -196,11 +196,11 @@ TEST_F(Impressao, ValorForaDaListaDaEtiquetaRecusado)
 TEST_F(Impressao, FalhaParaNaLinhaEFilaNaoEsvazia)
 {
     ItemFila ruim = item(u"B"_s, 1);
-    ruim.VALOR = u"R$:0,00"_s;
+    ruim.VALOR = u"12,9O"_s;
     dados.limparFila = true;
     const TrabalhoImpressao t = trabalho(
         u"etqZPLII"_s, 2, {item(u"A"_s, 1), ruim}, {campo(u"PRODUTO"_s), campo(u"VALOR"_s, 1, 5)});
-    erroEsperado(t, u"\"R$:0,00\" não é um valor numérico válido."_s);
+    erroEsperado(t, u"\"12,9O\" não é um valor numérico válido."_s);
     EXPECT_EQ(linhasZpl(lerArquivo(porta())),
         (QList<QStringList> {{u"A"_s, u"R$ 12,90"_s, u"A"_s, u"R$ 12,90"_s}}));
 }

@@ -92,9 +92,10 @@ TEST(ValorCampo, PrecoIlegivelInterrompeComErroDeConversao)
     const DadosConfig dados = dadosDeTeste(false);
     const ValoresCampo valores(banco(), dados);
     const std::pair<QString, QString> casos[] = {
-        {u"VALOR"_s, u"R$:0,00"_s},
         {u"VALOR ATACADO"_s, u"1.234,50"_s},
         {u"VALOR"_s, QString()},
+        {u"VALOR"_s, u"R$:"_s},
+        {u"VALOR"_s, u"US$ 3,00"_s},
     };
     for (std::size_t linha = 0; linha < std::size(casos); ++linha) {
         SCOPED_TRACE(linha);
@@ -107,6 +108,32 @@ TEST(ValorCampo, PrecoIlegivelInterrompeComErroDeConversao)
             EXPECT_EQ(erro.mensagem(),
                 u"\"%1\" não é um valor numérico válido."_s.arg(casos[linha].second));
         }
+    }
+}
+
+TEST(ValorCampo, PrecoDaFilaComCifraoEhLidoComoNumero)
+{
+    struct Caso
+    {
+        QString valorNaFila;
+        bool removerCifrao;
+        QString impresso;
+    };
+    const Caso casos[] = {
+        /* 0 */ {u"R$:0,00"_s, false, u"R$ 0,00"_s},
+        /* 1 */ {u"R$:0,00"_s, true, u"0,00"_s},
+        /* 2 */ {u"R$ 12,5"_s, false, u"R$ 12,50"_s},
+        /* 3 */ {u"R$12,50"_s, true, u"12,50"_s},
+        /* 4 */ {u" 7,9 "_s, false, u"R$ 7,90"_s},
+    };
+    for (std::size_t linha = 0; linha < std::size(casos); ++linha) {
+        SCOPED_TRACE(linha);
+        const DadosConfig dados = dadosDeTeste(casos[linha].removerCifrao);
+        const ValoresCampo valores(banco(), dados);
+        ItemFila i = itemCompleto();
+        i.VALOR = i.VALOR_ATACADO = casos[linha].valorNaFila;
+        EXPECT_EQ(valores.ValorCampo(campo(u"VALOR"_s), i), casos[linha].impresso);
+        EXPECT_EQ(valores.ValorCampo(campo(u"VALOR ATACADO"_s), i), casos[linha].impresso);
     }
 }
 
