@@ -53,18 +53,25 @@ TEST(FerramentaImpressao, ImprimeProdutosComUmaEtiqueta)
         int textosNoJob;
     };
     const Caso casos[] = {
-        /* 0 */ {{u"--porta"_s, job, u"Gôndola"_s, u"7891000100103:2"_s}, 0,
-            u"2 linha(s) de etiquetas impressa(s).\n"_s, {}, 4},
+        /* 0 */ {
+            {u"--porta"_s, job, u"--template"_s, u"Gôndola"_s, u"--item"_s, u"7891000100103:2"_s},
+            0, u"2 linha(s) de etiquetas impressa(s).\n"_s, {}, 4},
         /* 1 */
-        {{u"Inexistente"_s}, 1, {}, falha + u"Não foi possível selecionar a etiqueta.\n"_s, 0},
+        {{u"--template"_s, u"Inexistente"_s}, 1, {},
+            falha + u"Não foi possível selecionar a etiqueta.\n"_s, 0},
         /* 2 */
-        {{u"Gôndola"_s, u"000"_s}, 1, {},
+        {{u"--template"_s, u"Gôndola"_s, u"--item"_s, u"000"_s}, 1, {},
             falha + u"Produto com código de barras \"000\" não encontrado.\n"_s, 0},
         /* 3 */
-        {{u"Gôndola"_s, u"7898681780522"_s}, 1, {}, falha + u"Código GTIN inválido.\n"_s, 0},
+        {{u"--template"_s, u"Gôndola"_s, u"--item"_s, u"7898681780522"_s}, 1, {},
+            falha + u"Código GTIN inválido.\n"_s, 0},
         /* 4 */
-        {{u"--porta"_s, job, u"--controle"_s, u"x"_s, u"Gôndola"_s}, 0,
+        {{u"--porta"_s, job, u"--itens"_s, u"x"_s, u"--template"_s, u"Gôndola"_s}, 0,
             u"0 linha(s) de etiquetas impressa(s).\n"_s, {}, 0},
+        /* 5 */
+        {{u"--porta"_s, job, u"--template"_s, u"Gôndola"_s, u"--item"_s, u"7891000100103"_s,
+             u"--item"_s, u"7891000100103:3"_s},
+            0, u"4 linha(s) de etiquetas impressa(s).\n"_s, {}, 8},
     };
     for (std::size_t linha = 0; linha < std::size(casos); ++linha) {
         SCOPED_TRACE(linha);
@@ -90,14 +97,24 @@ TEST(FerramentaImpressao, ControleDeImpressaoEPreview)
     QProcess processo;
     semEstatisticasDoSanitizer(processo);
     processo.start(QStringLiteral(ZADOZUVOD_PRINT_TOOL),
-        {u"--preview"_s, u"--controle"_s, u"0"_s, u"Gôndola"_s, u"7891000100103"_s});
+        {u"--preview"_s, u"--itens"_s, u"0"_s, u"--template"_s, u"Gôndola"_s, u"--item"_s,
+            u"7891000100103"_s});
     ASSERT_TRUE(processo.waitForFinished(60000));
-    EXPECT_EQ(processo.exitCode(), 3);
+    EXPECT_EQ(processo.exitCode(), 1);
     EXPECT_EQ(QString::fromUtf8(processo.readAllStandardError()),
         u"Informe um número válido de impressões.\n"_s);
 
     processo.start(QStringLiteral(ZADOZUVOD_PRINT_TOOL),
-        {u"--preview"_s, u"--controle"_s, u"1"_s, u"Gôndola"_s, u"7891000100103:3"_s});
+        {u"--preview"_s, u"--template"_s, u"Gôndola"_s, u"--item"_s, u"7891000100103"_s});
+    ASSERT_TRUE(processo.waitForFinished(60000));
+    EXPECT_EQ(processo.exitCode(), 1);
+    EXPECT_EQ(QString::fromUtf8(processo.readAllStandardError()),
+        u"Não foi possível imprimir a etiqueta. Mensagem Técnica : O Controle de Impressão está "
+        u"ativo: informe quantos itens imprimir com --itens N.\n"_s);
+
+    processo.start(QStringLiteral(ZADOZUVOD_PRINT_TOOL),
+        {u"--preview"_s, u"--itens"_s, u"1"_s, u"--template"_s, u"Gôndola"_s, u"--item"_s,
+            u"7891000100103:3"_s});
     ASSERT_TRUE(processo.waitForFinished(60000));
     EXPECT_EQ(processo.exitCode(), 0);
     EXPECT_EQ(

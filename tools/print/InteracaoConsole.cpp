@@ -1,5 +1,7 @@
 #include "InteracaoConsole.h"
 
+#include "Erro.h"
+
 #include <QTextStream>
 #include <cstdio>
 
@@ -9,18 +11,13 @@ InteracaoConsole::InteracaoConsole(std::optional<QString> respostaControle)
     : m_respostaControle(std::move(respostaControle))
 { }
 
-std::optional<QString> InteracaoConsole::pedirTexto(const QString &titulo, const QString &rotulo)
+std::optional<QString> InteracaoConsole::pedirTexto(const QString &, const QString &)
 {
-    if (m_respostaControle)
-        return m_respostaControle;
-    QTextStream err(stderr);
-    err << titulo << u": "_s << rotulo << Qt::endl;
-    QTextStream in(stdin);
-    QString resposta;
-    // End of input cancels, as the input box's "Cancel" does.
-    if (!in.readLineInto(&resposta))
-        return std::nullopt;
-    return resposta;
+    // An unattended run has nobody to ask.
+    if (!m_respostaControle)
+        throw Erro(u"O Controle de Impressão está ativo: informe quantos itens imprimir com "
+                   u"--itens N."_s);
+    return m_respostaControle;
 }
 
 void InteracaoConsole::mensagem(const QString &titulo, const QString &texto)

@@ -2,8 +2,8 @@
 
 #include "InteracaoImpressao.h"
 
-// Print control answered from the command line (or one line of standard input);
-// messages go to standard error.
+// Print control answered from the command line (--itens); without an answer the
+// question is an error. Messages go to standard error.
 class InteracaoConsole final : public InteracaoImpressao
 {
 public:

@@ -24,7 +24,6 @@ namespace {
 
 constexpr int kSaidaFalha = 1;
 constexpr int kSaidaUso = 2;
-constexpr int kSaidaInterrompida = 3;
 
 struct Pedido
 {
@@ -52,8 +51,8 @@ QStringList linhaDoProduto(const ModeloGradeProdutos &grade, const QString &codi
 
 int imprimir(const QCommandLineParser &parser)
 {
-    const QStringList argumentos = parser.positionalArguments();
-    const QString nomeEtiqueta = argumentos.first();
+    const QString nomeEtiqueta = parser.value(u"template"_s);
+    const QStringList itens = parser.values(u"item"_s);
 
     TDmPrincipal dataModule;
     ConfigIni config;
@@ -68,11 +67,11 @@ int imprimir(const QCommandLineParser &parser)
     campos.abrir(etiquetas.etiquetaAtual().codigo());
 
     FilaImpressao fila;
-    if (argumentos.size() > 1) {
+    if (!itens.isEmpty()) {
         ModeloGradeProdutos grade;
         grade.PopulaGridProdutos(dataModule.FDQuery());
         ServicoFila servico(dataModule, fila);
-        for (const QString &argumento : argumentos.mid(1)) {
+        for (const QString &argumento : itens) {
             const Pedido pedido = lerPedido(argumento);
             const ServicoFila::Resultado resultado
                 = servico.adicionarDaGrade(nomeEtiqueta, linhaDoProduto(grade, pedido.codigo),
@@ -88,9 +87,8 @@ int imprimir(const QCommandLineParser &parser)
 
     TRvtETQ etq;
     ImpressaoFila::ConfiguracaoInicial(etq);
-    InteracaoConsole interacao(parser.isSet(u"controle"_s)
-            ? std::optional<QString>(parser.value(u"controle"_s))
-            : std::nullopt);
+    InteracaoConsole interacao(
+        parser.isSet(u"itens"_s) ? std::optional<QString>(parser.value(u"itens"_s)) : std::nullopt);
     ImpressaoFila impressao(etq, dataModule, interacao);
     const ImpressaoFila::Resultado resultado = impressao.ImprimirFila(
         trabalho, dados, ImpressaoFila::caminhoLogo(), parser.isSet(u"preview"_s));
@@ -98,7 +96,7 @@ int imprimir(const QCommandLineParser &parser)
 
     QTextStream(stdout) << resultado.linhasImpressas << u" linha(s) de etiquetas impressa(s)."_s
                         << Qt::endl;
-    return resultado.concluido ? 0 : kSaidaInterrompida;
+    return resultado.concluido ? 0 : kSaidaFalha;
 }
 
 } // namespace
@@ -113,15 +111,20 @@ int main(int argc, char **argv)
         u"Imprime produtos do catálogo da estação com uma etiqueta cadastrada."_s);
     parser.addHelpOption();
     parser.addOptions({
+        {u"template"_s, u"Descrição da etiqueta com que imprimir (obrigatória)."_s, u"NOME"_s},
+        {u"item"_s,
+            u"Produto a imprimir, pelo código de barras, opcionalmente com :QUANTIDADE "
+            u"(padrão 1); repita para vários."_s,
+            u"EAN[:QTD]"_s},
         {u"porta"_s, u"Envia à PORTA em vez da porta da etiqueta."_s, u"PORTA"_s},
+        {u"itens"_s,
+            u"Resposta do Controle de Impressão: quantos itens da fila imprimir. Sem ela, "
+            u"o controle de impressão ligado é um erro."_s,
+            u"N"_s},
         {u"preview"_s, u"Grava o trabalho de pré-visualização (ZPL II) em etq.txt."_s},
-        {u"controle"_s, u"Resposta do Controle de Impressão."_s, u"N"_s},
     });
-    parser.addPositionalArgument(u"etiqueta"_s, u"Descrição da etiqueta."_s);
-    parser.addPositionalArgument(
-        u"produto"_s, u"Código de barras, opcionalmente com :QUANTIDADE."_s, u"[produto...]"_s);
     parser.process(aplicacao);
-    if (parser.positionalArguments().isEmpty()) {
+    if (!parser.isSet(u"template"_s) || !parser.positionalArguments().isEmpty()) {
         QTextStream(stderr) << parser.helpText();
         return kSaidaUso;
     }
