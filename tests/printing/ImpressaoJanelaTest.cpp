@@ -7,8 +7,11 @@
 #include "ValorDigitadoEdit.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 using namespace ImpressaoTeste;
@@ -88,6 +91,40 @@ TEST_F(Janela, ControleDeImpressaoPelaCaixaDeEntrada)
     EXPECT_EQ(avisos,
         QStringList {
             u"|O número informado é maior que a quantidade de produtos disponíveis em fila."_s});
+}
+
+TEST_F(Janela, ProgressoSoEmTrabalhosLongosECancelamentoAvisa)
+{
+    fila.limpar();
+    ItemFila curto = item(u"A"_s, 5);
+    curto.Seq = curto.pagina = 1;
+    fila.adicionar(curto);
+    // A short job shows no dialog, so nothing can cancel it.
+    QTimer::singleShot(0, &janela, [&] {
+        for (QProgressDialog *dialogo : janela.findChildren<QProgressDialog *>())
+            dialogo->cancel();
+    });
+    impressao.pnlImprimirClick();
+    EXPECT_EQ(lerArquivo(porta).count("^FDA^FS"), 5);
+    EXPECT_TRUE(avisos.isEmpty()) << avisos.join(u'\n').toStdString();
+
+    fila.limpar();
+    ItemFila longo = item(u"B"_s, 8);
+    longo.Seq = longo.pagina = 1;
+    fila.adicionar(longo);
+    QFile::remove(porta);
+    // The operator presses "Cancelar" as soon as the dialog shows.
+    QTimer::singleShot(0, &janela, [&] {
+        for (QProgressDialog *dialogo : janela.findChildren<QProgressDialog *>())
+            dialogo->cancel();
+    });
+    impressao.pnlImprimirClick();
+    EXPECT_EQ(avisos,
+        QStringList {u"Ravelto Sistemas|Impressão cancelada. 0 linha(s) de etiquetas já "
+                     u"enviada(s) à impressora continua(m) impressa(s); as demais não foram "
+                     u"enviadas."_s});
+    EXPECT_FALSE(lerArquivo(porta).contains("^FDB^FS"));
+    EXPECT_EQ(fila.rowCount(), 1);
 }
 
 TEST_F(Janela, FalhaMostradaComAMensagemDoTrabalho)

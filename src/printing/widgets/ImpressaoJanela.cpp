@@ -56,10 +56,16 @@ void ImpressaoJanela::ImprimirFila(bool preview)
         throw AbortoSilencioso();
     }
     ImprimirPreview = preview;
+    m_cancelado = false;
     const DadosConfig &dados = m_janela.dados();
     const ImpressaoFila::Resultado resultado = m_impressao.ImprimirFila(
         m_janela.trabalho(), dados, ImpressaoFila::caminhoLogo(), preview);
     fechaProgresso();
+    if (m_cancelado)
+        m_janela.aviso(u"Ravelto Sistemas"_s,
+            u"Impressão cancelada. %1 linha(s) de etiquetas já enviada(s) à impressora "
+            u"continua(m) impressa(s); as demais não foram enviadas."_s.arg(
+                resultado.linhasImpressas));
     if (resultado.esvaziarFila)
         m_janela.CdsFila->limpar();
     m_janela.atualizaContador(m_janela.CdsFila->rowCount());
@@ -84,6 +90,10 @@ void ImpressaoJanela::mensagem(const QString &titulo, const QString &texto)
 
 bool ImpressaoJanela::progresso(int linhasImpressas, int totalLinhas)
 {
+    // A short job is over before a dialog could be read.
+    constexpr int kLinhasSemProgresso = 5;
+    if (totalLinhas <= kLinhasSemProgresso)
+        return true;
     if (!m_progresso) {
         m_progresso = std::make_unique<QProgressDialog>(m_janela.janela);
         m_progresso->setWindowTitle(u"Imprimindo"_s);
@@ -98,7 +108,8 @@ bool ImpressaoJanela::progresso(int linhasImpressas, int totalLinhas)
         u"Linhas de etiquetas impressas: %1 de %2"_s.arg(linhasImpressas).arg(totalLinhas));
     m_progresso->setValue(linhasImpressas);
     QApplication::processEvents();
-    return !m_progresso->wasCanceled();
+    m_cancelado = m_progresso->wasCanceled();
+    return !m_cancelado;
 }
 
 void ImpressaoJanela::fechaProgresso()

@@ -60,4 +60,5 @@ private:
     Janela m_janela;
     ImpressaoFila m_impressao;
     std::unique_ptr<QProgressDialog> m_progresso;
+    bool m_cancelado = false;
 };
