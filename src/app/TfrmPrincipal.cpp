@@ -7,6 +7,7 @@
 #include "ConsultaEtiquetas.h"
 #include "Erro.h"
 #include "FilaImpressao.h"
+#include "ImpressaoJanela.h"
 #include "ListaPortas.h"
 #include "Mensagem.h"
 #include "ModeloCamposEtiqueta.h"
@@ -15,6 +16,7 @@
 #include "ServicoFila.h"
 #include "TDmPrincipal.h"
 #include "TFrmConfig.h"
+#include "TRvtETQ.h"
 #include "ValidacaoEtiqueta.h"
 
 #include <QApplication>
@@ -224,6 +226,7 @@ TfrmPrincipal::TfrmPrincipal(TDmPrincipal &dataModule, const SessaoUsuario &sess
     , m_qryEtiquetaCampos(new ModeloCamposEtiqueta(dataModule, this))
     , m_cdsFila(new FilaImpressao(this))
     , m_servicoFila(std::make_unique<ServicoFila>(dataModule, *m_cdsFila))
+    , m_rvtEtq(std::make_unique<TRvtETQ>())
 {
     m_pedidoTexto = [this](const QString &titulo, const QString &rotulo,
                         const QString &valor) -> std::optional<QString> {
@@ -282,6 +285,21 @@ TfrmPrincipal::TfrmPrincipal(TDmPrincipal &dataModule, const SessaoUsuario &sess
     outer->addWidget(PgControl, 1);
 
     qApp->installEventFilter(this);
+    criaImpressao();
+}
+
+void TfrmPrincipal::criaImpressao()
+{
+    ImpressaoFila::ConfiguracaoInicial(*m_rvtEtq);
+    m_impressao = std::make_unique<ImpressaoJanela>(
+        ImpressaoJanela::Janela {this, CbEtq, m_cdsFila, [this] { return trabalhoImpressao(); },
+            [this]() -> const DadosConfig & { return m_dados; },
+            [this](int itens) { atualizaContadorFila(itens); },
+            [this](const QString &titulo, const QString &texto) {
+                Dialogos::aviso(this, titulo, texto);
+            }},
+        *m_rvtEtq, m_dataModule);
+    connect(pnlImprimir, &QPushButton::clicked, this, [this] { m_impressao->pnlImprimirClick(); });
 }
 
 TfrmPrincipal::~TfrmPrincipal()

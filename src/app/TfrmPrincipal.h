@@ -25,7 +25,9 @@ class QRadioButton;
 class QStackedWidget;
 class QTableView;
 class ServicoFila;
+class ImpressaoJanela;
 class TDmPrincipal;
+class TRvtETQ;
 class TFrmConfig;
 
 // The main window: outer pages "Etiqueta Personalizada" (home, template list,
@@ -133,6 +135,9 @@ public:
     FilaImpressao *CdsFila() const { return m_cdsFila; }
     // What "Imprimir" prints: the current template, its field rows, the queue.
     TrabalhoImpressao trabalhoImpressao() const;
+    // The printer facade and the print job of "Imprimir" (the preview uses both).
+    TRvtETQ &RvtETQ() { return *m_rvtEtq; }
+    ImpressaoJanela &impressao() { return *m_impressao; }
     // Product-grid row (from 1) of the last cell selected; 0 before any.
     int linhaSelecionadaProduto() const { return m_linhaSelecionadaProduto; }
     const QStringList &portas() const { return m_portas; }
@@ -203,6 +208,7 @@ protected:
 
 private:
     QWidget *criaHome();
+    void criaImpressao();
     QWidget *criaListaEtiquetas();
     QWidget *criaEditorEtiquetas();
     QWidget *criaLegado();
@@ -228,6 +234,8 @@ private:
     ModeloCamposEtiqueta *m_qryEtiquetaCampos;
     FilaImpressao *m_cdsFila;
     std::unique_ptr<ServicoFila> m_servicoFila;
+    std::unique_ptr<TRvtETQ> m_rvtEtq;
+    std::unique_ptr<ImpressaoJanela> m_impressao;
     int m_linhaSelecionadaProduto = 0;
     QStringList m_portas;
     QList<std::pair<ColunaEtiqueta, QWidget *>> m_editores;

@@ -2,11 +2,13 @@
 #include "FilaImpressao.h"
 #include "Mensagem.h"
 #include "ModeloGradeProdutos.h"
+#include "Paths.h"
 #include "SessaoUsuario.h"
 #include "TfrmPrincipal.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -189,4 +191,30 @@ TEST_F(TelaFilaTest, EnterInTheSearchBoxSearches)
     EXPECT_EQ(w.gradeProdutos()->celula(1, ModeloGradeProdutos::ColNome), QString());
     EXPECT_EQ(w.gradeProdutos()->rowCount(), 2);
     EXPECT_FALSE(w.pnlEtiquetaSemProduto->isVisible());
+}
+
+TEST_F(TelaFilaTest, ImprimirSendsTheQueueToTheTemplatesPort)
+{
+    const QString porta = Paths::join(Paths::rootFolder(), u"job.txt"_s);
+    m_banco.dm().executarComando(
+        u"insert into etiquetas_p (CODIGO, DESCRICAO, LARGURA, COLUNAS, PORTA, MODELO, DPI, "
+        u"BACKFEED, INVERTIDO, ORIENTACAO, AVANCO_FEED, TOPO, ESQUERDA, BARRA_ALTURA, "
+        u"BARRA_LARGURA, BARRA_FINA) values (1, 'Gôndola', 33, 1, ?, 'etqZPLII', 'dpi203', "
+        u"'bfNone', 'N', 'NORMAL', 0, 1, 1, 5, 2, 2)"_s,
+        {porta});
+    m_banco.campo(1, 1, u"PRODUTO"_s);
+    TfrmPrincipal &w = janela();
+    w.StringGridPro->setCurrentIndex(w.gradeProdutos()->index(1, 0));
+    w.pnlAdicionar->click();
+    ASSERT_EQ(w.CdsFila()->rowCount(), 1);
+
+    w.pnlImprimir->click();
+    EXPECT_TRUE(m_dialogos.isEmpty()) << textos().join(u'|').toStdString();
+    QFile job(porta);
+    ASSERT_TRUE(job.open(QIODevice::ReadOnly));
+    const QByteArray enviado = job.readAll();
+    EXPECT_TRUE(enviado.startsWith("^XA")) << enviado.toStdString();
+    EXPECT_TRUE(enviado.contains("^FDARROZ^FS")) << enviado.toStdString();
+    EXPECT_EQ(w.CdsFila()->rowCount(), 1);
+    EXPECT_EQ(w.lblFilaImpressao->text(), u"1 - Produtos na Fila de Impressão"_s);
 }
