@@ -164,6 +164,7 @@ ImpressaoFila::Resultado ImpressaoFila::ExecutaImpressao(int n, const TrabalhoIm
         return resultado;
 
     const ConfigIni config;
+    const bool davavu = config.usarDavavu();
     const ValoresCampo valores(m_dataModule, dados, m_relogio);
     ImagensEtiqueta imagens(m_etq, m_sorteio);
     LayoutEtiqueta layout(m_etq, valores, imagens, config);
@@ -182,7 +183,7 @@ ImpressaoFila::Resultado ImpressaoFila::ExecutaImpressao(int n, const TrabalhoIm
                 --restantes;
                 if (p == n) {
                     p = 0;
-                    finalizaLinha(trabalho.etiqueta, config, preview);
+                    finalizaLinha(trabalho.etiqueta, davavu, preview);
                     ++resultado.linhasImpressas;
                     if (!m_interacao.progresso(resultado.linhasImpressas, totalLinhas))
                         return resultado;
@@ -192,7 +193,7 @@ ImpressaoFila::Resultado ImpressaoFila::ExecutaImpressao(int n, const TrabalhoIm
     }
     // Only with no label across: nothing was laid out, one empty label goes out.
     if (p > 0 || restantes > 0) {
-        finalizaLinha(trabalho.etiqueta, config, preview);
+        finalizaLinha(trabalho.etiqueta, davavu, preview);
         ++resultado.linhasImpressas;
         m_interacao.progresso(resultado.linhasImpressas, totalLinhas);
     }
@@ -200,10 +201,10 @@ ImpressaoFila::Resultado ImpressaoFila::ExecutaImpressao(int n, const TrabalhoIm
     return resultado;
 }
 
-void ImpressaoFila::finalizaLinha(const Etiqueta &etiqueta, const ConfigIni &config, bool preview)
+void ImpressaoFila::finalizaLinha(const Etiqueta &etiqueta, bool davavu, bool preview)
 {
     m_etq.FinalizarEtiqueta(1, 0);
-    if (preview || !config.usarDavavu()) {
+    if (preview || !davavu) {
         m_etq.Imprimir(1, etiqueta.avancoFeed());
         return;
     }

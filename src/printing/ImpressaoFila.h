@@ -65,7 +65,7 @@ private:
         const QString &caminhoLogo, bool preview);
     // The first items to print; none when print control ended the job.
     std::optional<qsizetype> itensAImprimir(qsizetype itensNaFila);
-    void finalizaLinha(const Etiqueta &etiqueta, const ConfigIni &config, bool preview);
+    void finalizaLinha(const Etiqueta &etiqueta, bool davavu, bool preview);
     void renderizaLinha(const Etiqueta &etiqueta);
 
     TRvtETQ &m_etq;

@@ -80,7 +80,7 @@ LayoutEtiqueta::LayoutEtiqueta(
     : m_etq(etq)
     , m_valores(valores)
     , m_imagens(imagens)
-    , m_config(config)
+    , m_validarEan(config.validarEan())
 { }
 
 std::optional<QString> LayoutEtiqueta::ModeloFontsetqZPLII(int n)
@@ -207,7 +207,7 @@ void LayoutEtiqueta::ImprimeBarrasPpla(TRvtETQOrientacao orientacao, int vertica
     TRvtTipoCodBarra tipo = TRvtTipoCodBarra::barCODE128;
     QString dados = texto;
     if (texto.size() == 8) {
-        if (m_config.validarEan())
+        if (m_validarEan)
             tipo = TRvtTipoCodBarra::barEAN8;
         else
             dados = u"  "_s + texto;
@@ -223,7 +223,7 @@ void LayoutEtiqueta::ImprimeBarrasZpl(TRvtETQOrientacao orientacao, int vertical
 {
     const int passo = passoDaFonte(fonte);
     const int m = passo <= 8 ? 1 : 13 * passo;
-    const bool ean = m_config.validarEan() && CodigoEan::EanValido(texto);
+    const bool ean = m_validarEan && CodigoEan::EanValido(texto);
     const qsizetype tamanho = texto.size();
     if (ean && (tamanho == 8 || tamanho == 13)) {
         m_etq.ImprimirBarras(orientacao,
@@ -253,7 +253,7 @@ void LayoutEtiqueta::ImprimeBarrasZpl(TRvtETQOrientacao orientacao, int vertical
 void LayoutEtiqueta::ImprimeBarrasOutras(TRvtETQOrientacao orientacao, int vertical, int horizontal,
     const QString &fonte, const QString &texto, int barraLarga, int barraFina, int barraAltura)
 {
-    const bool ean = m_config.validarEan() && CodigoEan::EanValido(texto);
+    const bool ean = m_validarEan && CodigoEan::EanValido(texto);
     const qsizetype tamanho = texto.size();
     if (ean && (tamanho == 8 || tamanho == 13)) {
         m_etq.ImprimirBarras(orientacao,

@@ -57,5 +57,6 @@ private:
     TRvtETQ &m_etq;
     const ValoresCampo &m_valores;
     ImagensEtiqueta &m_imagens;
-    const ConfigIni &m_config;
+    // Read once: the operator cannot change the setting while a job runs.
+    const bool m_validarEan;
 };

@@ -6,10 +6,9 @@
 #include "ItemFila.h"
 #include "TDmPrincipal.h"
 
-#include <QLocale>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -92,18 +91,58 @@ ValoresCampo::ValoresCampo(TDmPrincipal &dataModule, const DadosConfig &dados, R
 
 QString ValoresCampo::FormataDinheiro(double valor, bool removerCifrao)
 {
-    static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
-    const QString numero = brasil.toString(valor, 'f', 2);
+    // "###,##0.00" with the Brazilian separators, built by hand: every price of a
+    // job passes here, and the locale machinery costs more than the label.
+    const QString digitos = QString::number(std::abs(valor), 'f', 2); // "1234.50"
+    const qsizetype inteiros = digitos.size() - 3;
+    QString numero;
+    numero.reserve(digitos.size() + inteiros / 3 + 5);
+    if (valor < 0 && digitos != u"0.00")
+        numero += u'-';
+    for (qsizetype i = 0; i < inteiros; ++i) {
+        if (i > 0 && (inteiros - i) % 3 == 0)
+            numero += u'.';
+        numero += digitos[i];
+    }
+    numero += u',';
+    numero += QStringView(digitos).right(2);
     return removerCifrao ? numero : u"R$ "_s + numero;
 }
 
 double ValoresCampo::LeNumero(const QString &texto)
 {
-    static const QRegularExpression numero(
-        u"^\\s*[+-]?(\\d+(,\\d*)?|,\\d+)([eE][+-]?\\d+)?\\s*$"_s);
-    if (!numero.match(texto).hasMatch())
+    // Digits with at most one decimal comma, an optional sign and exponent, blanks
+    // around: what the platform's conversion accepts, checked by hand because
+    // every price of a job passes here.
+    const QStringView numero = QStringView(texto).trimmed();
+    qsizetype i = 0;
+    if (i < numero.size() && (numero[i] == u'+' || numero[i] == u'-'))
+        ++i;
+    int digitos = 0;
+    bool virgula = false;
+    for (; i < numero.size(); ++i) {
+        if (numero[i].isDigit() && numero[i].unicode() < 128)
+            ++digitos;
+        else if (numero[i] == u',' && !virgula)
+            virgula = true;
+        else
+            break;
+    }
+    bool valido = digitos > 0;
+    if (valido && i < numero.size() && (numero[i] == u'e' || numero[i] == u'E')) {
+        ++i;
+        if (i < numero.size() && (numero[i] == u'+' || numero[i] == u'-'))
+            ++i;
+        const qsizetype inicioExpoente = i;
+        while (i < numero.size() && numero[i].isDigit() && numero[i].unicode() < 128)
+            ++i;
+        valido = i > inicioExpoente;
+    }
+    if (!valido || i != numero.size())
         throw Erro(u"\"%1\" não é um valor numérico válido."_s.arg(texto));
-    return QString(texto).replace(u',', u'.').trimmed().toDouble();
+    QByteArray ascii = numero.toLatin1();
+    ascii.replace(',', '.');
+    return ascii.toDouble(); // independent of the process locale
 }
 
 double ValoresCampo::LeValorMonetario(const QString &texto)

@@ -145,6 +145,11 @@ TEST(ValorCampo, FormatoDinheiro)
         {1234.5, false, u"R$ 1.234,50"_s},
         {1234567.891, true, u"1.234.567,89"_s},
         {9.9, false, u"R$ 9,90"_s},
+        {123, true, u"123,00"_s},
+        {100000, true, u"100.000,00"_s},
+        {-1234.5, false, u"R$ -1.234,50"_s},
+        {-0.001, true, u"0,00"_s},
+        {0.125, true, u"0,13"_s},
     };
     for (std::size_t linha = 0; linha < std::size(casos); ++linha) {
         SCOPED_TRACE(linha);
@@ -283,3 +288,25 @@ TEST(ValorDigitado, DigitosEntramPelaDireitaComoCentavos)
 }
 
 } // namespace
+
+TEST(ValorCampo, LeNumeroComVirgulaDecimal)
+{
+    const std::pair<QString, double> aceitos[] = {{u"1234,5"_s, 1234.5}, {u"-3"_s, -3},
+        {u"+2,"_s, 2}, {u",5"_s, 0.5}, {u"1e3"_s, 1000}, {u" 7,9 "_s, 7.9}, {u"0,00"_s, 0}};
+    for (std::size_t linha = 0; linha < std::size(aceitos); ++linha) {
+        SCOPED_TRACE(linha);
+        EXPECT_DOUBLE_EQ(ValoresCampo::LeNumero(aceitos[linha].first), aceitos[linha].second);
+    }
+    const QString recusados[] = {u"1.234,50"_s, QString(), u"abc"_s, u"1,2,3"_s, u"1e"_s, u","_s,
+        u"12,9O"_s, u"\u0663"_s, u"- 1"_s};
+    for (std::size_t linha = 0; linha < std::size(recusados); ++linha) {
+        SCOPED_TRACE(linha);
+        try {
+            ValoresCampo::LeNumero(recusados[linha]);
+            ADD_FAILURE() << "sem erro";
+        } catch (const Erro &erro) {
+            EXPECT_EQ(
+                erro.mensagem(), u"\"%1\" não é um valor numérico válido."_s.arg(recusados[linha]));
+        }
+    }
+}
