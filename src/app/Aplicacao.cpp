@@ -8,6 +8,7 @@
 #include "TF_Sinc_Srv.h"
 #include "TFrmConfig.h"
 #include "TFrmLogin.h"
+#include "TfrmPreVisualizarEtiquetas.h"
 #include "TfrmPrincipal.h"
 
 #include <QEventLoop>
@@ -117,6 +118,8 @@ Aplicacao::Aplicacao()
     connect(m_frmLogin.get(), &TFrmLogin::fecharPrograma, this, &Aplicacao::encerrar);
     m_frmLogin->installEventFilter(new EncerraAoFechar(m_frmLogin.get(), this));
     m_frmPrincipal->installEventFilter(new EncerraAoFechar(m_frmPrincipal.get(), this));
+
+    m_frmPreVisualizarEtiquetas = std::make_unique<TfrmPreVisualizarEtiquetas>(*m_frmPrincipal);
 }
 
 Aplicacao::~Aplicacao()
@@ -125,6 +128,7 @@ Aplicacao::~Aplicacao()
     DownloadImagens::aguardarTermino();
     m_sincronizacao.reset();
     // Windows first: they hold queries on the data module's connection.
+    m_frmPreVisualizarEtiquetas.reset();
     m_frmConfig.reset();
     m_frmPrincipal.reset();
     m_fSincSrv.reset();

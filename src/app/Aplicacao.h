@@ -8,6 +8,7 @@ class TDmPrincipal;
 class TF_Sinc_Srv;
 class TFrmConfig;
 class TFrmLogin;
+class TfrmPreVisualizarEtiquetas;
 class TfrmPrincipal;
 
 // The program's windows and data module, created in start-up order. The sign-in
@@ -26,6 +27,7 @@ public:
     TF_Sinc_Srv &fSincSrv() { return *m_fSincSrv; }
     TfrmPrincipal &frmPrincipal() { return *m_frmPrincipal; }
     TFrmConfig &frmConfig() { return *m_frmConfig; }
+    TfrmPreVisualizarEtiquetas &frmPreVisualizarEtiquetas() { return *m_frmPreVisualizarEtiquetas; }
     // The synchronisation with the back office; the print queue and the bulk
     // selection fetch product pictures through its BaixarImagemProduto.
     Sincronizacao &sincronizacao() { return *m_sincronizacao; }
@@ -51,5 +53,6 @@ private:
     std::unique_ptr<TF_Sinc_Srv> m_fSincSrv;
     std::unique_ptr<TfrmPrincipal> m_frmPrincipal;
     std::unique_ptr<TFrmConfig> m_frmConfig;
+    std::unique_ptr<TfrmPreVisualizarEtiquetas> m_frmPreVisualizarEtiquetas;
     std::unique_ptr<Sincronizacao> m_sincronizacao;
 };

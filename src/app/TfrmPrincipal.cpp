@@ -286,6 +286,7 @@ TfrmPrincipal::TfrmPrincipal(TDmPrincipal &dataModule, const SessaoUsuario &sess
 
     qApp->installEventFilter(this);
     criaImpressao();
+    ligaPreVisualizacao();
 }
 
 void TfrmPrincipal::criaImpressao()
@@ -850,7 +851,7 @@ bool TfrmPrincipal::teclaDaGradeDeCampos(int key)
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        gravaCampoPendente();
+        gravaCampoEPreVisualiza();
         return true;
     case Qt::Key_Insert:
         novoCampo();
@@ -1067,6 +1068,7 @@ void TfrmPrincipal::DBGrid1DblClick()
     m_qryEtiquetas->iniciarEdicao();
     PgEtiquetaPersonalizada->setCurrentWidget(TbCadEtiqueta);
     pnlImgPreview->clear();
+    preVisualizar(true);
 }
 
 void TfrmPrincipal::pnlGravarClick()
@@ -1181,7 +1183,9 @@ void TfrmPrincipal::DBGrid3CellClick(const QModelIndex &index)
         m_qryEtiquetaCampos->excluir(index.row());
     } catch (const Erro &error) {
         mostraErro(error.mensagem());
+        return;
     }
+    preVisualizar();
 }
 
 void TfrmPrincipal::DBGrid3DblClick(const QModelIndex &index)
@@ -1205,8 +1209,44 @@ void TfrmPrincipal::DBGrid3ColExit(int linha)
 
 void TfrmPrincipal::DBGrid3Exit()
 {
-    if (m_qryEtiquetaCampos->pendente())
-        gravaCampoPendente();
+    gravaCampoEPreVisualiza();
+}
+
+// The editor's preview
+
+void TfrmPrincipal::ligaPreVisualizacao()
+{
+    connect(pnlAtualizarEtiqueta, &QPushButton::clicked, this, [this] { preVisualizar(); });
+}
+
+void TfrmPrincipal::preVisualizar(bool repetirAposErro)
+{
+    if (!m_preVisualizar)
+        return;
+    try {
+        m_preVisualizar();
+    } catch (const AbortoSilencioso &) {
+        // The caption already says that the service cannot be reached.
+    } catch (const Erro &error) {
+        if (repetirAposErro)
+            preVisualizar(false);
+        else
+            mostraErro(error.mensagem());
+    }
+}
+
+void TfrmPrincipal::gravaCampoEPreVisualiza()
+{
+    if (!m_qryEtiquetaCampos->pendente())
+        return;
+    try {
+        if (!m_qryEtiquetaCampos->gravar())
+            return;
+    } catch (const Erro &error) {
+        mostraErro(error.mensagem());
+        return;
+    }
+    preVisualizar();
 }
 
 void TfrmPrincipal::AdicionarValor1Click()

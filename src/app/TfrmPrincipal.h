@@ -151,6 +151,12 @@ public:
     {
         m_sincronizar = std::move(sincronizar);
     }
+    // The template editor's preview (the preview window); without it the editor
+    // shows none.
+    void setPreVisualizar(std::function<void()> preVisualizar)
+    {
+        m_preVisualizar = std::move(preVisualizar);
+    }
 
     // Runs the show sequence and shows the window.
     void mostrar();
@@ -219,6 +225,12 @@ private:
     QWidget *controleDe(ColunaEtiqueta coluna) const;
     void carregaEditor();
     void gravaCampoPendente();
+    void ligaPreVisualizacao();
+    // Runs the preview and shows its error; `repetirAposErro` runs it once more
+    // instead of showing the first error.
+    void preVisualizar(bool repetirAposErro = false);
+    // Stores a pending field row and, once stored, runs the preview.
+    void gravaCampoEPreVisualiza();
     void mostraErro(const QString &texto);
 
     TDmPrincipal &m_dataModule;
@@ -226,6 +238,7 @@ private:
     DadosConfig m_dados;
     TFrmConfig *m_frmConfig = nullptr;
     std::function<void()> m_sincronizar;
+    std::function<void()> m_preVisualizar;
     PedidoTexto m_pedidoTexto;
     BuscaImagemProduto m_buscaImagemProduto;
 
