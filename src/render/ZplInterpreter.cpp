@@ -389,7 +389,7 @@ void ZplInterpreter::setFont(const QList<QByteArray> &fields, bool fieldFont)
         = fieldFont ? m_defaultFont.height : ZplFont::withDefaultSize(name).height;
     const int height = integer(fields, 1, defaultHeight, 1, MaxDots);
     const int width = integer(fields, 2, ZplFont::scaledToHeight(name, height).width, 1, MaxDots);
-    const ZplFont font {name, height, width};
+    const ZplFont font = ZplFont::printedCell(name, height, width);
     if (fieldFont)
         m_field.font = font;
     else

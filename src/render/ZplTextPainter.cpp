@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -72,9 +73,34 @@ ZplFont ZplFont::withDefaultSize(char name)
         return {name, 60, 40};
     case 'H':
         return {name, 21, 13};
+    case 'P':
+        return {name, 20, 18};
+    case 'Q':
+        return {name, 28, 24};
+    case 'R':
+        return {name, 35, 31};
+    case 'S':
+        return {name, 40, 35};
+    case 'T':
+        return {name, 51, 42};
+    case 'U':
+        return {name, 61, 51};
+    case 'V':
+        return {name, 80, 71};
     default:
         return {name, 15, 12};
     }
+}
+
+ZplFont ZplFont::printedCell(char name, int height, int width)
+{
+    if (!QByteArrayView("ABCDEFGHPQRSTUV").contains(name))
+        return {name, height, width};
+    const ZplFont base = withDefaultSize(name);
+    const auto multiple = [](int asked, int cell) {
+        return std::clamp(int(double(asked) / cell + 0.5), 1, 10) * cell;
+    };
+    return {name, multiple(height, base.height), multiple(width, base.width)};
 }
 
 ZplFont ZplFont::scaledToHeight(char name, int height)

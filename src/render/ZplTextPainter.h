@@ -17,6 +17,10 @@ struct ZplFont
     static ZplFont withDefaultSize(char name);
     // A cell of the given height whose width keeps the font's proportions.
     static ZplFont scaledToHeight(char name, int height);
+    // What the printer draws for an asked cell: a bitmap font only grows by whole
+    // multiples of its base cell (1 to 10 times, the nearest to the asked size),
+    // so "^AAN,1,1" prints font A at its own size; font 0 takes the cell as asked.
+    static ZplFont printedCell(char name, int height, int width);
 };
 
 // Draws every ZPL font with a scalable outline font stretched to the asked cell:

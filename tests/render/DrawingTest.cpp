@@ -39,6 +39,32 @@ TEST(ZplText, LandsInItsCell)
     }
 }
 
+TEST(ZplText, BitmapFontsGrowByWholeMultiplesOfTheirCell)
+{
+    struct Row
+    {
+        QByteArray font;
+        int cellHeight; // the printed cell: the ink is at most this high
+        int minimumInk; // and at least this high
+    };
+    const Row rows[] = {
+        /*0*/ {"^AAN,1,1"_ba, 9, 5}, // below the base cell: font A at its own size
+        /*1*/ {"^AAN,20,10"_ba, 18, 10}, // twice the cell
+        /*2*/ {"^AAN,500,500"_ba, 90, 50}, // at most ten times
+        /*3*/ {"^AQN,1,1"_ba, 28, 14},
+        /*4*/ {"^AVN,117,117"_ba, 80, 40},
+        /*5*/ {"^A0N,12,12"_ba, 12, 6}, // the scalable font takes the asked cell
+    };
+    for (size_t row = 0; row < std::size(rows); ++row) {
+        SCOPED_TRACE(row);
+        const QRect ink = inkBounds(renderLabel("^XA^FO10,10" + rows[row].font + "^FDHE^FS^XZ"));
+        ASSERT_FALSE(ink.isNull());
+        EXPECT_LE(ink.height(), rows[row].cellHeight);
+        EXPECT_GE(ink.height(), rows[row].minimumInk);
+        EXPECT_GE(ink.top(), 10);
+    }
+}
+
 TEST(ZplText, FollowsTheCellWidthAndTheFieldBlock)
 {
     const auto ink = [](const QByteArray &field) {
