@@ -255,15 +255,17 @@ TEST_F(PreviewJanelaTest, TwoPreviewsOfDifferentTemplatesEachShowTheirOwnLabel)
     EXPECT_NE(imagemMostrada(), primeira);
     const QImage segunda = imagemRecebida();
     EXPECT_EQ(decodeSymbols(segunda), QStringList());
-    // "OK" in its 117-dot cells from 42 mm across, 2 mm down (336, 16 dots), and
-    // nothing where the first template printed.
+    // "OK" from 42 mm across, 2 mm down (336, 16 dots), and nothing where the first
+    // template printed. Font V is a bitmap font of 80 x 71 dots: asked for 117 x 117
+    // it prints once as high and twice as wide, 80 x 142 dots a character.
     EXPECT_TRUE(comandos.contains("^FO336,16^AVN,117,117^FDOK^FS"));
     const QRect texto = inkBounds(segunda);
     EXPECT_GE(texto.left(), 336);
     EXPECT_LE(texto.left(), 336 + 117 / 4);
     EXPECT_GE(texto.top(), 16);
-    EXPECT_LE(texto.top(), 16 + 117 / 3);
-    EXPECT_LE(texto.right(), 336 + 2 * 117);
+    EXPECT_LE(texto.top(), 16 + 80 / 3);
+    EXPECT_LE(texto.bottom(), 16 + 80);
+    EXPECT_LE(texto.right(), 336 + 2 * 142);
     EXPECT_TRUE(abridor.documentos.isEmpty());
 }
 

@@ -90,9 +90,10 @@ void ImpressaoJanela::mensagem(const QString &titulo, const QString &texto)
 
 bool ImpressaoJanela::progresso(int linhasImpressas, int totalLinhas)
 {
-    // A short job is over before a dialog could be read.
+    // A short job is over before a dialog could be read; a preview is the sample
+    // job behind the editor and must not take the focus from it.
     constexpr int kLinhasSemProgresso = 5;
-    if (totalLinhas <= kLinhasSemProgresso)
+    if (totalLinhas <= kLinhasSemProgresso || ImprimirPreview)
         return true;
     if (!m_progresso) {
         m_progresso = std::make_unique<QProgressDialog>(m_janela.janela);
