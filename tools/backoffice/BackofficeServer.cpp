@@ -1,6 +1,7 @@
 #include "BackofficeServer.h"
 
 #include "Erro.h"
+#include "LocalHttpServer.h"
 #include "PreparedDataFile.h"
 #include "QueryString.h"
 #include "RequestRecorder.h"
@@ -10,9 +11,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <atomic>
 #include <chrono>
-#include <httplib.h>
 #include <map>
 #include <thread>
 
@@ -106,20 +105,12 @@ struct BackofficeServer::Private
     Settings settings;
     RequestRecorder recorder;
     std::map<QString, QByteArray> dataFiles;
-    httplib::Server http;
-    std::thread thread;
-    std::atomic<bool> served = false;
-    int port = 0;
+    LocalHttpServer server;
+    httplib::Server &http = server.http();
 };
 
 void BackofficeServer::Private::route()
 {
-    // The library's default also sets SO_REUSEPORT, which lets a second server on the
-    // same port take half of the connections silently; a busy port must be an error.
-    http.set_socket_options([](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
     http.set_payload_max_length(MaxPayloadBytes);
     http.set_read_timeout(SocketTimeoutSeconds);
     http.set_write_timeout(SocketTimeoutSeconds);
@@ -402,28 +393,15 @@ BackofficeServer::~BackofficeServer()
 
 int BackofficeServer::start(int port)
 {
-    const int bound = port == 0 ? d->http.bind_to_any_port("127.0.0.1")
-                                : (d->http.bind_to_port("127.0.0.1", port) ? port : -1);
-    if (bound <= 0)
-        throw Erro(u"cannot listen on 127.0.0.1:%1"_s.arg(port));
-    d->port = bound;
-    d->thread = std::thread([this] {
-        d->http.listen_after_bind();
-        d->served = true;
-    });
-    while (!d->http.is_running() && !d->served)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return bound;
+    return d->server.start(port);
 }
 
 void BackofficeServer::stop()
 {
-    d->http.stop();
-    if (d->thread.joinable())
-        d->thread.join();
+    d->server.stop();
 }
 
 int BackofficeServer::port() const
 {
-    return d->port;
+    return d->server.port();
 }

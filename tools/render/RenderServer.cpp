@@ -1,15 +1,12 @@
 #include "RenderServer.h"
 
 #include "Erro.h"
+#include "LocalHttpServer.h"
 #include "RenderRequest.h"
 #include "ZplDocument.h"
 
 #include <QStringList>
-#include <atomic>
-#include <chrono>
-#include <httplib.h>
 #include <new>
-#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -112,20 +109,12 @@ struct RenderServer::Private
 {
     void route();
 
-    httplib::Server http;
-    std::thread thread;
-    std::atomic<bool> served = false;
-    int port = 0;
+    LocalHttpServer server;
+    httplib::Server &http = server.http();
 };
 
 void RenderServer::Private::route()
 {
-    // The library's default also sets SO_REUSEPORT, which lets a second server on the
-    // same port take half of the connections silently; a busy port must be an error.
-    http.set_socket_options([](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
     // A multipart form wraps the 1 MB of ZPL in a little more.
     http.set_payload_max_length(MaxBodyBytes + 4096);
     http.set_read_timeout(SocketTimeoutSeconds);
@@ -158,28 +147,15 @@ RenderServer::~RenderServer()
 
 int RenderServer::start(int port)
 {
-    const int bound = port == 0 ? d->http.bind_to_any_port("127.0.0.1")
-                                : (d->http.bind_to_port("127.0.0.1", port) ? port : -1);
-    if (bound <= 0)
-        throw Erro(u"cannot listen on 127.0.0.1:%1"_s.arg(port));
-    d->port = bound;
-    d->thread = std::thread([this] {
-        d->http.listen_after_bind();
-        d->served = true;
-    });
-    while (!d->http.is_running() && !d->served)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return bound;
+    return d->server.start(port);
 }
 
 void RenderServer::stop()
 {
-    d->http.stop();
-    if (d->thread.joinable())
-        d->thread.join();
+    d->server.stop();
 }
 
 int RenderServer::port() const
 {
-    return d->port;
+    return d->server.port();
 }
