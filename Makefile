@@ -28,7 +28,7 @@ run: build
 
 bench: build
 	@for b in $(RELEASE_DIR)/bench/bench_*; do \
-	    [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; "$$b" || exit 1; done
+	    [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; "$$b" || exit 1; done
 
 format:
 	find src tests tools bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
