@@ -174,11 +174,15 @@ ImpressaoFila::Resultado ImpressaoFila::ExecutaImpressao(int n, const TrabalhoIm
     for (qsizetype i = 0; i < itens; ++i) {
         const ItemFila &item = trabalho.itens.at(i);
         restantes = item.qtdimp;
+        const QStringList valores = item.qtdimp > 0 && n > 0
+            ? layout.valoresDosCampos(trabalho.campos, item)
+            : QStringList();
         for (int unidade = 0; unidade < item.qtdimp; ++unidade) {
             for (int posicao = 0; posicao < n; ++posicao) {
                 if (p == 0)
                     m_etq.IniciarEtiqueta();
-                layout.MontaColuna(p, trabalho.etiqueta, trabalho.campos, item, caminhoLogo);
+                layout.MontaColuna(
+                    p, trabalho.etiqueta, trabalho.campos, item, valores, caminhoLogo);
                 ++p;
                 --restantes;
                 if (p == n) {

@@ -111,6 +111,25 @@ TRvtETQOrientacao LayoutEtiqueta::Orientacao(const QString &orientacao)
 void LayoutEtiqueta::MontaColuna(int k, const Etiqueta &etiqueta,
     const QList<CampoEtiqueta> &campos, const ItemFila &item, const QString &caminhoLogo)
 {
+    MontaColuna(k, etiqueta, campos, item, valoresDosCampos(campos, item), caminhoLogo);
+}
+
+QStringList LayoutEtiqueta::valoresDosCampos(
+    const QList<CampoEtiqueta> &campos, const ItemFila &item) const
+{
+    QStringList valores;
+    valores.reserve(campos.size());
+    for (const CampoEtiqueta &campo : campos) {
+        const bool imagem = campo.descricao == kImagemProduto || campo.descricao == kLogoEmpresa;
+        valores.append(imagem ? QString() : m_valores.ValorCampo(campo, item));
+    }
+    return valores;
+}
+
+void LayoutEtiqueta::MontaColuna(int k, const Etiqueta &etiqueta,
+    const QList<CampoEtiqueta> &campos, const ItemFila &item, const QStringList &valoresDosCampos,
+    const QString &caminhoLogo)
+{
     const TRvtETQOrientacao orientacao = Orientacao(etiqueta.orientacao());
     const int topo = ArredondarBancario(etiqueta.topo());
     const int x0 = ArredondarBancario(etiqueta.esquerda()) + PassoHorizontal(etiqueta.largura(), k);
@@ -121,7 +140,8 @@ void LayoutEtiqueta::MontaColuna(int k, const Etiqueta &etiqueta,
     // Every wrapped line at this position moves the following ones down.
     int espacoAcumulado = 0;
 
-    for (const CampoEtiqueta &campo : campos) {
+    for (qsizetype indice = 0; indice < campos.size(); ++indice) {
+        const CampoEtiqueta &campo = campos.at(indice);
         const int x = x0 + campo.coluna;
         const int y = topo + campo.linha;
         const QString fonte = QString::number(campo.fontes);
@@ -134,12 +154,12 @@ void LayoutEtiqueta::MontaColuna(int k, const Etiqueta &etiqueta,
             continue;
         }
         if (campo.descricao == kCodigoDeBarra) {
-            ImprimeCampo(orientacao, 1, 1, y, x, fonte, m_valores.ValorCampo(campo, item),
+            ImprimeCampo(orientacao, 1, 1, y, x, fonte, valoresDosCampos.at(indice),
                 TipoCampo::BARRA, barraLarga, barraFina, barraAltura);
             continue;
         }
 
-        const QString valor = m_valores.ValorCampo(campo, item);
+        const QString &valor = valoresDosCampos.at(indice);
         const int n = std::max(campo.caracteres, 0);
         ImprimeCampo(orientacao, 1, 1, y, x, fonte, valor.left(n), TipoCampo::TEXTOA, 0, 0, 0);
         // A limit of 0 characters would give endless empty lines.

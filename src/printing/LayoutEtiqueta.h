@@ -26,13 +26,20 @@ public:
         BARRA
     };
 
-    // `config` is read again for every text and bar code ([Dados] ValidarEAN).
+    // [Dados] ValidarEAN is read from `config` once, for the whole job.
     LayoutEtiqueta(TRvtETQ &etq, const ValoresCampo &valores, ImagensEtiqueta &imagens,
         const ConfigIni &config);
 
     // Position k (0 to 3, left to right) of the row for this queue item.
     void MontaColuna(int k, const Etiqueta &etiqueta, const QList<CampoEtiqueta> &campos,
         const ItemFila &item, const QString &caminhoLogo);
+    // The same with the item's field texts already worked out (`valoresDosCampos`):
+    // a row repeats one item in every position, so its texts are read once a row.
+    void MontaColuna(int k, const Etiqueta &etiqueta, const QList<CampoEtiqueta> &campos,
+        const ItemFila &item, const QStringList &valoresDosCampos, const QString &caminhoLogo);
+    // Every field row's text for the item; pictures have none. Throws what
+    // `ValorCampo` throws.
+    QStringList valoresDosCampos(const QList<CampoEtiqueta> &campos, const ItemFila &item) const;
 
     // One text or bar code by the rules of the facade's current language.
     void ImprimeCampo(TRvtETQOrientacao Orientacao, int MultiplicadorH, int MultiplicadorV,
