@@ -88,12 +88,12 @@ void BM_PopulaGridProdutos(benchmark::State &state)
 }
 BENCHMARK(BM_PopulaGridProdutos)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-void BM_Pesquisa(benchmark::State &state)
+// An operator's search for one product ("NUMERO 54321": a handful of rows) and a
+// broad one ("NUMERO 1": about a tenth of the catalogue, sorted and shown).
+void BM_Pesquisa(benchmark::State &state, const QString &texto)
 {
     ModeloGradeProdutos grade;
     grade.PopulaGridProdutos(banco().FDQuery());
-    // "NUMERO 1" matches about a tenth of the catalogue.
-    const QString texto = u"NUMERO 1"_s;
     const double sql = sqlPuro(kSelecao
             + u"where upper(nome_produto) like :prodstr or upper(cod_ean) like :prodstr or "
               u"upper(cod_interno) like :prodstr order by data_alt desc"_s,
@@ -109,7 +109,10 @@ void BM_Pesquisa(benchmark::State &state)
     registraRazao(state, total, sql);
     state.counters["encontrados"] = encontrados;
 }
-BENCHMARK(BM_Pesquisa)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pesquisa, um_produto, u"NUMERO 54321"_s)
+    ->Iterations(9)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pesquisa, ampla, u"NUMERO 1"_s)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
