@@ -1,6 +1,7 @@
 // The template editor's preview and the Davavu path through the real windows, a
 // real database and the real rendering service on 127.0.0.1.
 #include "AbridorDocumento.h"
+#include "AppStyle.h"
 #include "ConfigIni.h"
 #include "Erro.h"
 #include "FilaImpressao.h"
@@ -475,4 +476,18 @@ TEST_F(PreviewJanelaTest, TheDavavuPathOpensOnePdfDocumentPerRow)
     EXPECT_EQ(navegador.enderecos.size(), 3);
     EXPECT_TRUE(abridor.documentos.isEmpty());
     EXPECT_EQ(w.CdsFila()->rowCount(), 2);
+}
+
+// The README's picture of the template editor with its preview:
+// ZADOZUVOD_SCREENSHOT=file.png, under Xvfb for the real look.
+TEST_F(PreviewJanelaTest, EditorScreenshot)
+{
+    const QString alvo = qEnvironmentVariable("ZADOZUVOD_SCREENSHOT");
+    if (alvo.isEmpty())
+        GTEST_SKIP() << "ZADOZUVOD_SCREENSHOT is not set";
+    AppStyle::aplicar(*qApp);
+    abrir();
+    editar(u"Gôndola"_s);
+    QTest::qWait(200);
+    EXPECT_TRUE(janela->grab().save(alvo));
 }
