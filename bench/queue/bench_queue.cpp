@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
 
@@ -85,6 +86,11 @@ void BM_PopulaGridProdutos(benchmark::State &state)
     }
     registraRazao(state, total, sql);
     state.SetItemsProcessed(state.iterations() * grade.rowCount());
+    // The process holds what the program would: the embedded database engine with
+    // its cache and the grid's 100,000 rows.
+    rusage uso {};
+    getrusage(RUSAGE_SELF, &uso);
+    state.counters["pico_residente_MB"] = double(uso.ru_maxrss) / 1024.0;
 }
 BENCHMARK(BM_PopulaGridProdutos)->Iterations(3)->Unit(benchmark::kMillisecond);
 
