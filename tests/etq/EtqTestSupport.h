@@ -1,9 +1,18 @@
 #pragma once
 
+#include "Erro.h"
+#include "TRvtETQ.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace Qt::StringLiterals;
 
 // Picture files built byte by byte, so each test states the header it needs.
 namespace EtqTeste {
@@ -65,6 +74,37 @@ inline QByteArray lerArquivo(const QString &caminho)
         return {};
     return arquivo.readAll();
 }
+
+// The message an operation raised; empty when it raised none.
+inline QString mensagemDe(const std::function<void()> &operacao)
+{
+    try {
+        operacao();
+    } catch (const Erro &erro) {
+        return erro.mensagem();
+    }
+    return {};
+}
+
+// A facade in millimetres, as the program sets it up, sending to a file port in a
+// folder of its own.
+class FachadaEmArquivo : public ::testing::Test
+{
+public:
+    void configurar(TRvtETQModelo modelo, std::optional<int> temperatura = 15)
+    {
+        etq.setUnidade(TRvtETQUnidade::etqMilimetros);
+        etq.setModelo(modelo);
+        if (temperatura)
+            etq.setTemperatura(*temperatura);
+        etq.setPorta(pasta.filePath(u"job.txt"_s));
+    }
+
+    QByteArray enviado() const { return lerArquivo(pasta.filePath(u"job.txt"_s)); }
+
+    QTemporaryDir pasta;
+    TRvtETQ etq;
+};
 
 // Lines joined with CR LF, each line ended by it.
 inline QByteArray linhasCRLF(std::initializer_list<const char *> linhas)

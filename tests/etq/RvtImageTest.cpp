@@ -7,20 +7,6 @@
 using namespace Qt::StringLiterals;
 using namespace EtqTeste;
 
-namespace {
-
-QString mensagemDe(const std::function<void()> &operacao)
-{
-    try {
-        operacao();
-    } catch (const Erro &erro) {
-        return erro.mensagem();
-    }
-    return {};
-}
-
-} // namespace
-
 TEST(RvtImageTest, TestesDeFormato)
 {
     const QByteArray bmpMono = bmp(8, 1, QByteArray(4, '\0'));

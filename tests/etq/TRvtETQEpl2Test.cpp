@@ -13,20 +13,10 @@ using enum TRvtETQOrientacao;
 
 namespace {
 
-class Epl2Test : public ::testing::Test
+class Epl2Test : public FachadaEmArquivo
 {
 protected:
     void SetUp() override { configurar(TRvtETQModelo::etqEpl2); }
-
-    void configurar(TRvtETQModelo modelo)
-    {
-        etq.setUnidade(TRvtETQUnidade::etqMilimetros);
-        etq.setModelo(modelo);
-        etq.setTemperatura(15);
-        etq.setPorta(pasta.filePath(u"job.txt"_s));
-    }
-
-    QByteArray enviado() const { return lerArquivo(pasta.filePath(u"job.txt"_s)); }
 
     // The one command the operation added to the job.
     QByteArray comandoDe(const std::function<void()> &operacao)
@@ -35,19 +25,6 @@ protected:
         operacao();
         return etq.ListaCmd().Count() == 1 ? etq.ListaCmd()[0] : "<sem comando>"_ba;
     }
-
-    static QString mensagemDe(const std::function<void()> &operacao)
-    {
-        try {
-            operacao();
-        } catch (const Erro &erro) {
-            return erro.mensagem();
-        }
-        return {};
-    }
-
-    QTemporaryDir pasta;
-    TRvtETQ etq;
 };
 
 QByteArray linhasLF(std::initializer_list<const char *> linhas)

@@ -11,30 +11,10 @@ using enum TRvtETQOrientacao;
 
 namespace {
 
-class EscLabelTest : public ::testing::Test
+class EscLabelTest : public FachadaEmArquivo
 {
 protected:
-    void SetUp() override
-    {
-        etq.setUnidade(TRvtETQUnidade::etqMilimetros);
-        etq.setModelo(TRvtETQModelo::etqEscLabel);
-        etq.setPorta(pasta.filePath(u"job.txt"_s));
-    }
-
-    QByteArray enviado() const { return lerArquivo(pasta.filePath(u"job.txt"_s)); }
-
-    static QString mensagemDe(const std::function<void()> &operacao)
-    {
-        try {
-            operacao();
-        } catch (const Erro &erro) {
-            return erro.mensagem();
-        }
-        return {};
-    }
-
-    QTemporaryDir pasta;
-    TRvtETQ etq;
+    void SetUp() override { configurar(TRvtETQModelo::etqEscLabel, std::nullopt); }
 };
 
 // 16 x 8, 8 bits per channel, colour type 2 (RGB).

@@ -11,31 +11,10 @@ using enum TRvtETQOrientacao;
 
 namespace {
 
-class PplaTest : public ::testing::Test
+class PplaTest : public FachadaEmArquivo
 {
 protected:
-    void SetUp() override
-    {
-        etq.setUnidade(TRvtETQUnidade::etqMilimetros);
-        etq.setModelo(TRvtETQModelo::etqPpla);
-        etq.setTemperatura(15);
-        etq.setPorta(pasta.filePath(u"job.txt"_s));
-    }
-
-    QByteArray enviado() const { return lerArquivo(pasta.filePath(u"job.txt"_s)); }
-
-    static QString mensagemDe(const std::function<void()> &operacao)
-    {
-        try {
-            operacao();
-        } catch (const Erro &erro) {
-            return erro.mensagem();
-        }
-        return {};
-    }
-
-    QTemporaryDir pasta;
-    TRvtETQ etq;
+    void SetUp() override { configurar(TRvtETQModelo::etqPpla); }
 };
 
 } // namespace

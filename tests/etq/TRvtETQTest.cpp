@@ -14,33 +14,12 @@ using enum TRvtETQOrientacao;
 
 namespace {
 
-class FachadaTest : public ::testing::Test
+class FachadaTest : public FachadaEmArquivo
 {
 public:
-    void SetUp() override
-    {
-        etq.setUnidade(TRvtETQUnidade::etqMilimetros);
-        etq.setModelo(TRvtETQModelo::etqZPLII);
-        etq.setTemperatura(15);
-        etq.setPorta(pasta.filePath(u"job.txt"_s));
-    }
-
-    QByteArray enviado() const { return lerArquivo(pasta.filePath(u"job.txt"_s)); }
+    void SetUp() override { configurar(TRvtETQModelo::etqZPLII); }
 
     void texto(const QString &valor) { etq.ImprimirTexto(orNormal, u"0"_s, 30, 30, 5, 10, valor); }
-
-    static QString mensagemDe(const std::function<void()> &operacao)
-    {
-        try {
-            operacao();
-        } catch (const Erro &erro) {
-            return erro.mensagem();
-        }
-        return {};
-    }
-
-    QTemporaryDir pasta;
-    TRvtETQ etq;
 };
 
 constexpr const char *kInicio[] = {"^XA", "^MMT", "^MCY", "~SD15", "^PON"};

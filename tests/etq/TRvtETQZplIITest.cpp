@@ -19,31 +19,10 @@ public:
     using TRvtETQZplII::TRvtETQZplII;
 };
 
-class ZplIITest : public ::testing::Test
+class ZplIITest : public FachadaEmArquivo
 {
 protected:
-    void SetUp() override
-    {
-        etq.setUnidade(TRvtETQUnidade::etqMilimetros);
-        etq.setModelo(TRvtETQModelo::etqZPLII);
-        etq.setTemperatura(15);
-        etq.setPorta(pasta.filePath(u"job.txt"_s));
-    }
-
-    QByteArray enviado() const { return lerArquivo(pasta.filePath(u"job.txt"_s)); }
-
-    QString mensagemDe(const std::function<void()> &operacao)
-    {
-        try {
-            operacao();
-        } catch (const Erro &erro) {
-            return erro.mensagem();
-        }
-        return {};
-    }
-
-    QTemporaryDir pasta;
-    TRvtETQ etq;
+    void SetUp() override { configurar(TRvtETQModelo::etqZPLII); }
 };
 
 } // namespace
