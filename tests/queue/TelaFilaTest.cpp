@@ -1,5 +1,5 @@
-#include "BancoDeTeste.h"
 #include "FilaImpressao.h"
+#include "JanelaPrincipalDeTeste.h"
 #include "Mensagem.h"
 #include "ModeloGradeProdutos.h"
 #include "Paths.h"
@@ -18,56 +18,20 @@
 
 namespace {
 
-class TelaFilaTest : public ::testing::Test
+class TelaFilaTest : public JanelaPrincipalDeTeste
 {
 protected:
     void SetUp() override
     {
-        Dialogos::substituir([this](const Dialogos::Pedido &pedido) {
-            m_dialogos.append(pedido);
-            return m_resposta;
-        });
+        JanelaPrincipalDeTeste::SetUp();
+        m_sessao.usuario = u"1234"_s;
+        m_sessao.nomeUsuario = u"Mercado São Jorge"_s;
         const QDateTime base(QDate(2024, 3, 1), QTime(8, 0));
         m_banco.produto(
             {u"ARROZ"_s, u"7891000315507"_s, u"A-1"_s, 12.5, 10.0, base, 1, u"Branco"_s, {}});
         m_banco.produto({u"FEIJÃO"_s, u"7898681780525"_s, u"F-1"_s, 8.0, 7.0, base.addDays(1), 2,
             u"Preto"_s, {}});
     }
-
-    void TearDown() override
-    {
-        m_janela.reset();
-        Dialogos::substituir({});
-    }
-
-    TfrmPrincipal &janela()
-    {
-        if (!m_janela) {
-            m_janela = std::make_unique<TfrmPrincipal>(m_banco.dm(), m_sessao);
-            m_janela->mostrar();
-            QApplication::setActiveWindow(m_janela.get());
-        }
-        return *m_janela;
-    }
-
-    QStringList textos() const
-    {
-        QStringList lista;
-        for (const auto &dialogo : m_dialogos)
-            lista.append(dialogo.texto);
-        return lista;
-    }
-
-    BancoDeTeste m_banco;
-    SessaoUsuario m_sessao = [] {
-        SessaoUsuario sessao;
-        sessao.usuario = u"1234"_s;
-        sessao.nomeUsuario = u"Mercado São Jorge"_s;
-        return sessao;
-    }();
-    std::unique_ptr<TfrmPrincipal> m_janela;
-    QList<Dialogos::Pedido> m_dialogos;
-    int m_resposta = ResultadoDialogo::Sim;
 };
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "BancoDeTeste.h"
 #include "ConfigIni.h"
+#include "JanelaPrincipalDeTeste.h"
 #include "ListaPortas.h"
 #include "Mensagem.h"
 #include "ModeloCamposEtiqueta.h"
@@ -20,41 +20,9 @@
 
 namespace {
 
-class DesignerEtiquetasTest : public ::testing::Test
+class DesignerEtiquetasTest : public JanelaPrincipalDeTeste
 {
 protected:
-    void SetUp() override
-    {
-        Dialogos::substituir([this](const Dialogos::Pedido &pedido) {
-            m_dialogos.append(pedido);
-            return m_resposta;
-        });
-    }
-
-    void TearDown() override
-    {
-        m_janela.reset();
-        Dialogos::substituir({});
-    }
-
-    TfrmPrincipal &janela()
-    {
-        if (!m_janela) {
-            m_janela = std::make_unique<TfrmPrincipal>(m_banco.dm(), m_sessao);
-            m_janela->mostrar();
-            QApplication::setActiveWindow(m_janela.get());
-        }
-        return *m_janela;
-    }
-
-    QStringList textos() const
-    {
-        QStringList lista;
-        for (const auto &dialogo : m_dialogos)
-            lista.append(dialogo.texto);
-        return lista;
-    }
-
     QString descricaoGravada(int codigo)
     {
         QSqlQuery query(m_banco.dm().Conexao());
@@ -62,12 +30,6 @@ protected:
             query, u"select DESCRICAO from etiquetas_p where CODIGO = ?"_s, {codigo});
         return query.next() ? query.value(0).toString() : u"(nenhuma)"_s;
     }
-
-    BancoDeTeste m_banco;
-    SessaoUsuario m_sessao;
-    std::unique_ptr<TfrmPrincipal> m_janela;
-    QList<Dialogos::Pedido> m_dialogos;
-    int m_resposta = ResultadoDialogo::Sim;
 };
 
 } // namespace
