@@ -1,4 +1,5 @@
 #include "Erro.h"
+#include "PortaTestSupport.h"
 #include "TRvtDevice.h"
 #include "TRvtTipoPorta.h"
 
@@ -24,16 +25,6 @@ bool instalada(const QString &nome)
 {
     static const QSet<QString> instaladas {u"Zebra"_s, u"Argox_OS214"_s, u"COM1"_s, u"LPT1.txt"_s};
     return instaladas.contains(nome);
-}
-
-QString mensagemDe(const std::function<void()> &operacao)
-{
-    try {
-        operacao();
-    } catch (const Erro &erro) {
-        return erro.mensagem();
-    }
-    return u"(nenhum erro)"_s;
 }
 
 } // namespace

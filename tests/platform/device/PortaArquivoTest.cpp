@@ -1,5 +1,6 @@
 #include "Erro.h"
 #include "PortaArquivoDispositivo.h"
+#include "PortaTestSupport.h"
 #include "TRvtDevice.h"
 
 #include <QDir>
@@ -23,16 +24,6 @@ void gravar(const QString &caminho, const QByteArray &bytes)
     QFile arquivo(caminho);
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
     arquivo.write(bytes);
-}
-
-QString mensagemDe(const std::function<void()> &operacao)
-{
-    try {
-        operacao();
-    } catch (const Erro &erro) {
-        return erro.mensagem();
-    }
-    return u"(nenhum erro)"_s;
 }
 
 // Runs in the temporary folder, so that relative port paths land there.

@@ -1,4 +1,5 @@
 #include "Erro.h"
+#include "PortaTestSupport.h"
 #include "TRvtDevice.h"
 
 #include <QDeadlineTimer>
@@ -30,16 +31,6 @@ QByteArray conteudo(const QString &caminho)
 {
     QFile arquivo(caminho);
     return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
-}
-
-QString mensagemDe(const std::function<void()> &operacao)
-{
-    try {
-        operacao();
-    } catch (const Erro &erro) {
-        return erro.mensagem();
-    }
-    return u"(nenhum erro)"_s;
 }
 
 // A CUPS scheduler of the test's own, listening only on a unix socket in a temporary

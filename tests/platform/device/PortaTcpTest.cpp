@@ -1,4 +1,5 @@
 #include "Erro.h"
+#include "PortaTestSupport.h"
 #include "TRvtDevice.h"
 
 #include <QByteArray>
@@ -90,16 +91,6 @@ QByteArray padrao(qsizetype tamanho, quint32 semente)
         bytes[i] = char(semente >> 24);
     }
     return bytes;
-}
-
-QString mensagemDe(const std::function<void()> &operacao)
-{
-    try {
-        operacao();
-    } catch (const Erro &erro) {
-        return erro.mensagem();
-    }
-    return u"(nenhum erro)"_s;
 }
 
 } // namespace
