@@ -74,6 +74,16 @@ int ServicoFila::quantidade(const QString &texto)
     return numero;
 }
 
+std::optional<ServicoFila::EtiquetaDaFila> ServicoFila::etiquetaDaFila(const QString &nomeEtiqueta)
+{
+    const auto etiqueta
+        = ConsultaEtiquetas::porDescricao(m_dataModule.QueryCampoEditavel(), nomeEtiqueta);
+    if (!etiqueta)
+        return std::nullopt;
+    return EtiquetaDaFila {etiqueta->colunas(),
+        ConsultaEtiquetas::camposDeProduto(m_dataModule.QueryAux(), etiqueta->codigo()) > 0};
+}
+
 ServicoFila::Resultado ServicoFila::adicionarDaGrade(const QString &nomeEtiqueta,
     const QStringList &celulas, const QString &quantidadeTexto, const DadosConfig &dados,
     bool validarEan)
@@ -86,17 +96,14 @@ ServicoFila::Resultado ServicoFila::adicionarDaGrade(const QString &nomeEtiqueta
         if (!recusa.isEmpty())
             return {Resultado::Situacao::GtinRecusado, recusa};
     }
-    const auto etiqueta
-        = ConsultaEtiquetas::porDescricao(m_dataModule.QueryCampoEditavel(), nomeEtiqueta);
+    const std::optional<EtiquetaDaFila> etiqueta = etiquetaDaFila(nomeEtiqueta);
     if (!etiqueta)
         return {Resultado::Situacao::EtiquetaNaoEncontrada, {}};
-    const int camposDeProduto
-        = ConsultaEtiquetas::camposDeProduto(m_dataModule.QueryAux(), etiqueta->codigo());
 
     // Everything that can fail is read before the row is made.
     ItemFila item;
     item.qtdimp = quantidade(quantidadeTexto);
-    if (camposDeProduto > 0) {
+    if (etiqueta->temCamposDeProduto) {
         item.VALOR = textoPreco(celula(ModeloGradeProdutos::ColValor), dados.removerCifrao);
         item.VALOR_ATACADO
             = textoPreco(celula(ModeloGradeProdutos::ColValorAtacado), dados.removerCifrao);
@@ -113,7 +120,7 @@ ServicoFila::Resultado ServicoFila::adicionarDaGrade(const QString &nomeEtiqueta
         preencheEmpresa(item, dados);
         item.PRODUTO = kEtiquetaPersonalizada;
     }
-    std::tie(item.Seq, item.pagina) = m_fila.proximaPosicao(etiqueta->colunas());
+    std::tie(item.Seq, item.pagina) = m_fila.proximaPosicao(etiqueta->colunas);
     m_fila.adicionar(std::move(item));
     return {Resultado::Situacao::Adicionado, {}};
 }
@@ -128,16 +135,13 @@ ServicoFila::Resultado ServicoFila::adicionarDaSelecaoEmMassa(
             {produto.value(u"ID_GRADE"_s)});
         return {Resultado::Situacao::GtinRecusado, recusa};
     }
-    const auto etiqueta
-        = ConsultaEtiquetas::porDescricao(m_dataModule.QueryCampoEditavel(), nomeEtiqueta);
+    const std::optional<EtiquetaDaFila> etiqueta = etiquetaDaFila(nomeEtiqueta);
     if (!etiqueta)
         return {Resultado::Situacao::EtiquetaNaoEncontrada, {}};
-    const int camposDeProduto
-        = ConsultaEtiquetas::camposDeProduto(m_dataModule.QueryAux(), etiqueta->codigo());
 
     ItemFila item;
     item.qtdimp = 1;
-    if (camposDeProduto > 0) {
+    if (etiqueta->temCamposDeProduto) {
         item.PRODUTO = produto.value(u"NOME_PRODUTO"_s).toString();
         item.VALOR = textoPreco(produto.value(u"VALOR_PRODUTO"_s), dados.removerCifrao);
         item.VALOR_ATACADO = textoPreco(produto.value(u"VALOR_ATACADO"_s), dados.removerCifrao);
@@ -150,7 +154,7 @@ ServicoFila::Resultado ServicoFila::adicionarDaSelecaoEmMassa(
         preencheEmpresa(item, dados);
         item.PRODUTO = kEtiquetaPersonalizada;
     }
-    std::tie(item.Seq, item.pagina) = m_fila.proximaPosicao(etiqueta->colunas());
+    std::tie(item.Seq, item.pagina) = m_fila.proximaPosicao(etiqueta->colunas);
     m_fila.adicionar(std::move(item));
     return {Resultado::Situacao::Adicionado, {}};
 }

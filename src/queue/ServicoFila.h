@@ -3,6 +3,7 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class FilaImpressao;
 class TDmPrincipal;
@@ -45,6 +46,15 @@ public:
     static int quantidade(const QString &texto);
 
 private:
+    // The chosen template's column count and whether it prints product fields;
+    // none when no template has that name.
+    struct EtiquetaDaFila
+    {
+        int colunas;
+        bool temCamposDeProduto;
+    };
+    std::optional<EtiquetaDaFila> etiquetaDaFila(const QString &nomeEtiqueta);
+
     TDmPrincipal &m_dataModule;
     FilaImpressao &m_fila;
 };
