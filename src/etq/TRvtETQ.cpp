@@ -241,39 +241,36 @@ QByteArray TRvtETQ::GerarTextoDoTrabalho(int Copias, int AvancoEtq)
     return trabalho;
 }
 
-void TRvtETQ::Imprimir(int Copias, int AvancoEtq)
+void TRvtETQ::PrepararFimDoTrabalho(const QString &operacao, int Copias, int AvancoEtq)
 {
     if (RegistraLog())
-        GravarLog(
-            u"- Imprimir. Copias:"_s + numero(Copias) + u", AvancoEtq:"_s + numero(AvancoEtq));
+        GravarLog(u"- "_s + operacao + u". Copias:"_s + numero(Copias) + u", AvancoEtq:"_s
+            + numero(AvancoEtq));
     if (!fsAtivo)
         Ativar();
+}
 
-    const RestaurarTrabalho restaurar([this] {
-        fsListaCmd.Clear();
-        fsEtqInicializada = false;
-        fsEtqFinalizada = false;
-        fsCopias = 1;
-        fsAvancoEtq = 0;
-    });
+void TRvtETQ::EncerrarTrabalho()
+{
+    fsListaCmd.Clear();
+    fsEtqInicializada = false;
+    fsEtqFinalizada = false;
+    fsCopias = 1;
+    fsAvancoEtq = 0;
+}
+
+void TRvtETQ::Imprimir(int Copias, int AvancoEtq)
+{
+    PrepararFimDoTrabalho(u"Imprimir"_s, Copias, AvancoEtq);
+    // Past activation the job is over, sent or not.
+    const RestaurarTrabalho restaurar([this] { EncerrarTrabalho(); });
     EnviarAoDispositivo(GerarTextoDoTrabalho(Copias, AvancoEtq));
 }
 
 QByteArray TRvtETQ::GerarStreamBase64(int Copias, int AvancoEtq)
 {
-    if (RegistraLog())
-        GravarLog(
-            u"- Gerar Stream. Copias:"_s + numero(Copias) + u", AvancoEtq:"_s + numero(AvancoEtq));
-    if (!fsAtivo)
-        Ativar();
-
-    const RestaurarTrabalho restaurar([this] {
-        fsListaCmd.Clear();
-        fsEtqInicializada = false;
-        fsEtqFinalizada = false;
-        fsCopias = 1;
-        fsAvancoEtq = 0;
-    });
+    PrepararFimDoTrabalho(u"Gerar Stream"_s, Copias, AvancoEtq);
+    const RestaurarTrabalho restaurar([this] { EncerrarTrabalho(); });
     return linhasComCRLF(GerarTextoDoTrabalho(Copias, AvancoEtq)).toBase64();
 }
 

@@ -131,6 +131,10 @@ private:
     void GravarLog(const QString &aLinha);
     void FecharEtiquetas(int Copias, int AvancoEtq);
     QByteArray GerarTextoDoTrabalho(int Copias, int AvancoEtq);
+    // Imprimir and GerarStreamBase64: the log line and the activation before the
+    // job text, and the reset of the label state after it.
+    void PrepararFimDoTrabalho(const QString &operacao, int Copias, int AvancoEtq);
+    void EncerrarTrabalho();
     void EnviarAoDispositivo(const QByteArray &aCmd);
 
     int fsMargemEsquerda = 0;
