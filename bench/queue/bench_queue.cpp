@@ -1,6 +1,7 @@
 // The product grid of a large shop: filling it with 100,000 products and
 // searching it, each beside the bare statement it runs (counter "razao_sql":
-// the grid's time over the statement's).
+// the grid's time over the statement's). The search also reports what the
+// statement over the product rows alone would take ("sql_so_produto_ms").
 #include "Erro.h"
 #include "ModeloGradeProdutos.h"
 #include "TDmPrincipal.h"
@@ -9,9 +10,11 @@
 #include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <sys/resource.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -49,6 +52,11 @@ void preencheCatalogo()
     }
 }
 
+double segundos(const QElapsedTimer &relogio)
+{
+    return double(relogio.nsecsElapsed()) / 1e9;
+}
+
 // Seconds the bare statement takes to run and hand over every value.
 double sqlPuro(const QString &sql, const QString &padrao)
 {
@@ -64,27 +72,43 @@ double sqlPuro(const QString &sql, const QString &padrao)
         for (int coluna = 0; coluna < ModeloGradeProdutos::NumColunas; ++coluna)
             benchmark::DoNotOptimize(query.value(coluna));
     }
-    return double(relogio.nsecsElapsed()) / 1e9;
+    return segundos(relogio);
 }
 
-void registraRazao(benchmark::State &state, double segundosGrade, double segundosSql)
+double mediana(std::vector<double> valores)
 {
-    state.counters[u"razao_sql"_s.toStdString()]
-        = segundosGrade / double(state.iterations()) / segundosSql;
+    std::sort(valores.begin(), valores.end());
+    const std::size_t meio = valores.size() / 2;
+    return valores.size() % 2 ? valores[meio] : (valores[meio - 1] + valores[meio]) / 2;
+}
+
+// Each iteration times the grid and then, outside the benchmark's clock, the bare
+// statement, so both see the machine in the same state; the ratio is of medians.
+template<typename Operacao>
+void comparaComSql(
+    benchmark::State &state, Operacao operacao, const QString &sql, const QString &padrao)
+{
+    std::vector<double> grade;
+    std::vector<double> puro;
+    for (auto _ : state) {
+        QElapsedTimer relogio;
+        relogio.start();
+        operacao();
+        grade.push_back(segundos(relogio));
+        state.PauseTiming();
+        puro.push_back(sqlPuro(sql, padrao));
+        state.ResumeTiming();
+    }
+    state.counters["mediana_ms"] = 1000.0 * mediana(grade);
+    state.counters["sql_mediana_ms"] = 1000.0 * mediana(puro);
+    state.counters["razao_sql"] = mediana(grade) / mediana(puro);
 }
 
 void BM_PopulaGridProdutos(benchmark::State &state)
 {
     ModeloGradeProdutos grade;
-    const double sql = sqlPuro(kSelecao + u"order by data_alt desc"_s, {});
-    double total = 0;
-    for (auto _ : state) {
-        QElapsedTimer relogio;
-        relogio.start();
-        grade.PopulaGridProdutos(banco().FDQuery());
-        total += double(relogio.nsecsElapsed()) / 1e9;
-    }
-    registraRazao(state, total, sql);
+    comparaComSql(state, [&grade] { grade.PopulaGridProdutos(banco().FDQuery()); },
+        kSelecao + u"order by data_alt desc"_s, {});
     state.SetItemsProcessed(state.iterations() * grade.rowCount());
     // The process holds what the program would: the embedded database engine with
     // its cache and the grid's 100,000 rows.
@@ -100,23 +124,25 @@ void BM_Pesquisa(benchmark::State &state, const QString &texto)
 {
     ModeloGradeProdutos grade;
     grade.PopulaGridProdutos(banco().FDQuery());
-    const double sql = sqlPuro(kSelecao
-            + u"where upper(nome_produto) like :prodstr or upper(cod_ean) like :prodstr or "
-              u"upper(cod_interno) like :prodstr order by data_alt desc"_s,
-        u'%' + texto + u'%');
-    double total = 0;
+    const QString padrao = u'%' + texto + u'%';
     int encontrados = 0;
-    for (auto _ : state) {
-        QElapsedTimer relogio;
-        relogio.start();
-        encontrados = grade.pesquisar(banco().FDBuscaProd(), texto);
-        total += double(relogio.nsecsElapsed()) / 1e9;
-    }
-    registraRazao(state, total, sql);
+    // The fill before has pushed the search rows out of the engine's cache; an
+    // operator's searches find them there.
+    for (int vez = 0; vez < 3; ++vez)
+        grade.pesquisar(banco().FDBuscaProd(), texto);
+    comparaComSql(
+        state, [&] { encontrados = grade.pesquisar(banco().FDBuscaProd(), texto); },
+        ModeloGradeProdutos::sqlPesquisa(), padrao);
     state.counters["encontrados"] = encontrados;
+    // For comparison: the same search as three LIKEs over the wide product rows.
+    state.counters["sql_so_produto_ms"] = 1000.0
+        * sqlPuro(kSelecao
+                + u"where upper(nome_produto) like :prodstr or upper(cod_ean) like :prodstr or "
+                  u"upper(cod_interno) like :prodstr order by data_alt desc"_s,
+            padrao);
 }
 BENCHMARK_CAPTURE(BM_Pesquisa, um_produto, u"NUMERO 54321"_s)
-    ->Iterations(9)
+    ->Iterations(15)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Pesquisa, ampla, u"NUMERO 1"_s)->Iterations(3)->Unit(benchmark::kMillisecond);
 

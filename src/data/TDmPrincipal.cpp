@@ -98,6 +98,13 @@ QSqlDatabase TDmPrincipal::Conexao()
     if (!database.open())
         throw Erro(describeOpenFailure(errorText(database.lastError())));
     noteOwnerOfFile();
+    bool arquivoNovo = false;
+    {
+        QMutexLocker locker(&m_lock);
+        std::swap(arquivoNovo, m_arquivoNovo);
+    }
+    if (arquivoNovo)
+        verificaBuscaProdutos();
     return database;
 }
 
@@ -129,6 +136,7 @@ void TDmPrincipal::createLocalDatabase(const QString &connectionName)
                 throw Erro(errorText(query.lastError()));
         }
         database.close();
+        m_arquivoNovo = true;
     } catch (const Erro &error) {
         // Only a file we have just created is removed, so the next start retries.
         QSqlDatabase::database(connectionName, false).close();
@@ -253,6 +261,38 @@ void TDmPrincipal::verificaEstrutura()
     // Older files lack them; large catalogues need them for every look-up.
     verificaIndice(u"IDX_PRODUTO_ID_GRADE"_s, u"PRODUTO"_s, u"ID_GRADE"_s);
     verificaIndice(u"IDX_PRODUTO_COD_EAN"_s, u"PRODUTO"_s, u"COD_EAN"_s);
+    verificaBuscaProdutos();
+}
+
+bool TDmPrincipal::existe(const QString &consulta, const QString &nome)
+{
+    QSqlQuery query(Conexao());
+    executar(query, consulta, {nome});
+    return query.next();
+}
+
+void TDmPrincipal::verificaBuscaProdutos()
+{
+    // The key's index is made last: its presence says every step before it ran.
+    static const QString indiceDaChave = u"IDX_PRODUTO_ID_PRODUTO"_s;
+    if (existe(u"select 1 from rdb$indices where rdb$index_name = ?"_s, indiceDaChave))
+        return;
+    VerificaCampoTabela(u"PRODUTO"_s, u"ID_PRODUTO"_s, u"INTEGER"_s);
+    if (!existe(u"select 1 from rdb$generators where rdb$generator_name = ?"_s, u"GEN_PRODUTO"_s))
+        executarComando(u"CREATE GENERATOR GEN_PRODUTO"_s);
+    if (!existe(u"select 1 from rdb$relations where rdb$relation_name = ?"_s, u"PRODUTO_BUSCA"_s))
+        executarComando(
+            u"CREATE TABLE PRODUTO_BUSCA (ID_PRODUTO INTEGER NOT NULL, "
+            u"TEXTO VARCHAR(242), CONSTRAINT PK_PRODUTO_BUSCA PRIMARY KEY (ID_PRODUTO))"_s);
+    QFile script(u":/data/busca_produtos.sql"_s);
+    script.open(QIODevice::ReadOnly);
+    for (const QString &statement : SqlScript::split(QString::fromUtf8(script.readAll())))
+        executarComando(statement);
+    // Products stored before the triggers get their key; the update trigger then
+    // writes their search rows.
+    executarComando(
+        u"UPDATE PRODUTO SET ID_PRODUTO = GEN_ID(GEN_PRODUTO, 1) WHERE ID_PRODUTO IS NULL"_s);
+    verificaIndice(indiceDaChave, u"PRODUTO"_s, u"ID_PRODUTO"_s);
 }
 
 QSqlQuery &TDmPrincipal::sharedQuery(std::unique_ptr<QSqlQuery> &slot)

@@ -50,6 +50,9 @@ public:
     void verificaIndice(const QString &indice, const QString &tabela, const QString &coluna);
     // The checks run each time the main window is shown.
     void verificaEstrutura();
+    // Gives an older file the product key and the search table its triggers keep
+    // (see busca_produtos.sql), filling both for the products it holds.
+    void verificaBuscaProdutos();
 
     // Shared queries of the user-interface thread.
     QSqlQuery &FDQuery();
@@ -63,11 +66,13 @@ private:
     void noteOwnerOfFile();
     QString describeOpenFailure(const QString &databaseText) const;
     QSqlQuery &sharedQuery(std::unique_ptr<QSqlQuery> &slot);
+    bool existe(const QString &consulta, const QString &nome);
 
     DatabaseSettings m_settings;
     QMutex m_lock; // guards m_connections and file creation
     QStringList m_connections;
     bool m_ownerNoted = false;
+    bool m_arquivoNovo = false; // created by this object, search table not built yet
 
     std::unique_ptr<QSqlQuery> m_fdQuery;
     std::unique_ptr<QSqlQuery> m_fdBuscaProd;

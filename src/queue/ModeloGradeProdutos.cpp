@@ -131,9 +131,7 @@ int ModeloGradeProdutos::pesquisar(QSqlQuery &query, const QString &texto)
 
     const QString padrao = u'%' + texto.left(kCaracteresPesquisados).toUpper() + u'%';
     query.setForwardOnly(true);
-    if (!query.prepare(u"select "_s + kColunasSelecionadas
-            + u" from produto where upper(nome_produto) like :prodstr or upper(cod_ean) like "
-              u":prodstr or upper(cod_interno) like :prodstr order by data_alt desc"_s))
+    if (!query.prepare(sqlPesquisa()))
         throw Erro(query.lastError().text());
     query.bindValue(u":prodstr"_s, padrao);
     TDmPrincipal::executar(query);
@@ -151,6 +149,21 @@ int ModeloGradeProdutos::pesquisar(QSqlQuery &query, const QString &texto)
         emit dataChanged(index(0, 0), index(int(m_linhas.size()) - 1, NumColunas - 1));
     }
     return encontrados;
+}
+
+QString ModeloGradeProdutos::sqlPesquisa()
+{
+    // The short rows of produto_busca are scanned first (see busca_produtos.sql);
+    // only the products found there are read and checked on their own columns,
+    // which keeps the result exactly that of the three LIKEs. The plan is fixed:
+    // reading produto first would scan the wide rows the search table is there
+    // to avoid.
+    return u"select "_s + kColunasSelecionadas
+        + u" from produto_busca b join produto p on p.id_produto = b.id_produto "
+          u"where b.texto like :prodstr and (upper(p.nome_produto) like :prodstr "
+          u"or upper(p.cod_ean) like :prodstr or upper(p.cod_interno) like :prodstr) "
+          u"plan sort (join (b natural, p index (idx_produto_id_produto))) "
+          u"order by p.data_alt desc"_s;
 }
 
 QString ModeloGradeProdutos::celula(int linha, int coluna) const

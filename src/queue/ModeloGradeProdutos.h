@@ -49,6 +49,8 @@ public:
     void PopulaGridProdutos(QSqlQuery &query);
     // Returns the number of products found; a failure leaves the grid blank and raises.
     int pesquisar(QSqlQuery &query, const QString &texto);
+    // The statement of the search, with its one parameter :prodstr.
+    static QString sqlPesquisa();
 
     // The 11 cells of a data row (0 = first); blank for a row past the content.
     QStringList linha(int linha) const;

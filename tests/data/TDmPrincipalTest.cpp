@@ -106,8 +106,12 @@ TEST_F(TDmPrincipalTest, AMissingFileIsCreatedWithTheWholeSchema)
         {u"PROMO_DISPONIVEL_FINAL"_s, u"VARCHAR(19)"_s},
         {u"PROMO_VALOR_VAREJO"_s, u"DECIMAL(18,4)"_s},
         {u"PROMO_VALOR_ATACADO"_s, u"DECIMAL(18,4)"_s},
+        {u"ID_PRODUTO"_s, u"INTEGER"_s},
     };
     EXPECT_EQ(columnTypes(dm, u"PRODUTO"_s), produto);
+    const QMap<QString, QString> busca {
+        {u"ID_PRODUTO"_s, u"INTEGER"_s}, {u"TEXTO"_s, u"VARCHAR(242)"_s}};
+    EXPECT_EQ(columnTypes(dm, u"PRODUTO_BUSCA"_s), busca);
 
     const QMap<QString, QString> etiquetasP {
         {u"CODIGO"_s, u"INTEGER"_s},
@@ -196,17 +200,89 @@ TEST_F(TDmPrincipalTest, StructureCheckCreatesTheProductIndexesAnOlderFileLacks)
             found.append(query.value(0).toString() + u'(' + query.value(1).toString() + u')');
         return found;
     };
-    const QStringList expected
-        = {u"IDX_PRODUTO_COD_EAN(COD_EAN)"_s, u"IDX_PRODUTO_ID_GRADE(ID_GRADE)"_s};
+    const QStringList expected = {u"IDX_PRODUTO_COD_EAN(COD_EAN)"_s,
+        u"IDX_PRODUTO_ID_GRADE(ID_GRADE)"_s, u"IDX_PRODUTO_ID_PRODUTO(ID_PRODUTO)"_s};
     EXPECT_EQ(indexedColumns(), expected);
 
     dm.executarComando(u"drop index IDX_PRODUTO_COD_EAN"_s);
     dm.executarComando(u"drop index IDX_PRODUTO_ID_GRADE"_s);
-    EXPECT_TRUE(indexedColumns().isEmpty());
+    EXPECT_EQ(indexedColumns(), QStringList {u"IDX_PRODUTO_ID_PRODUTO(ID_PRODUTO)"_s});
     dm.verificaEstrutura();
     EXPECT_EQ(indexedColumns(), expected);
     dm.verificaEstrutura();
     EXPECT_EQ(indexedColumns(), expected);
+}
+
+TEST_F(TDmPrincipalTest, TheSearchTableFollowsEveryProductAndIsBuiltForAnOlderFile)
+{
+    TDmPrincipal dm;
+    const auto insertProduct = [&dm](const QString &nome, const QVariant &ean, int idGrade) {
+        dm.executarComando(
+            u"insert into produto (NOME_PRODUTO, COD_EAN, COD_INTERNO, ID_GRADE) values (?, ?, ?, ?)"_s,
+            {nome, ean, u"int-%1"_s.arg(idGrade), idGrade});
+    };
+    const auto scalar = [&dm](const QString &sql) {
+        QSqlQuery query(dm.Conexao());
+        TDmPrincipal::executar(query, sql);
+        return query.next() ? query.value(0).toString() : u"(none)"_s;
+    };
+    // Rows whose text is not that of their product, products without a row, and
+    // rows without a product: all three must stay at zero.
+    const auto mismatches = [&scalar] {
+        return scalar(u"select count(*) from produto p full join produto_busca b "
+                      u"on b.id_produto = p.id_produto where p.id_produto is null or "
+                      u"b.id_produto is null or b.texto is distinct from "
+                      u"coalesce(upper(p.nome_produto), '') || ascii_char(1) || "
+                      u"coalesce(upper(p.cod_ean), '') || ascii_char(1) || "
+                      u"coalesce(upper(p.cod_interno), '')"_s);
+    };
+
+    insertProduct(u"Arroz agulhinha"_s, u"789100"_s, 1);
+    insertProduct(u"Feijão"_s, {}, 2);
+    EXPECT_EQ(mismatches(), u"0"_s);
+    EXPECT_EQ(scalar(u"select texto from produto_busca b join produto p on p.id_produto = "
+                     u"b.id_produto where p.id_grade = 1"_s),
+        u"ARROZ AGULHINHA\u0001789100\u0001INT-1"_s);
+
+    dm.executarComando(
+        u"update produto set NOME_PRODUTO = 'Arroz parboilizado' where ID_GRADE = 1"_s);
+    dm.executarComando(u"update produto set CHECK_PROD = 1"_s);
+    dm.executarComando(u"update produto set ID_PRODUTO = 1000 where ID_GRADE = 2"_s);
+    EXPECT_EQ(mismatches(), u"0"_s);
+    dm.executarComando(u"delete from produto where ID_GRADE = 1"_s);
+    EXPECT_EQ(scalar(u"select count(*) from produto_busca"_s), u"1"_s);
+    EXPECT_EQ(mismatches(), u"0"_s);
+
+    // A file of the version before the search table: products without a key.
+    dm.executarComando(u"drop trigger PRODUTO_AIUD_BUSCA"_s);
+    dm.executarComando(u"drop trigger PRODUTO_BIU_ID"_s);
+    dm.executarComando(u"drop index IDX_PRODUTO_ID_PRODUTO"_s);
+    dm.executarComando(u"drop table PRODUTO_BUSCA"_s);
+    dm.executarComando(u"alter table PRODUTO drop ID_PRODUTO"_s);
+    dm.executarComando(u"drop generator GEN_PRODUTO"_s);
+    insertProduct(u"Sal"_s, u"789200"_s, 3);
+    insertProduct(u"Açúcar"_s, u"789300"_s, 4);
+
+    dm.verificaEstrutura();
+    EXPECT_EQ(scalar(u"select count(distinct id_produto) from produto"_s), u"3"_s);
+    EXPECT_EQ(mismatches(), u"0"_s);
+    insertProduct(u"Café"_s, u"789400"_s, 5);
+    EXPECT_EQ(mismatches(), u"0"_s);
+
+    // A key cleared by a statement is given again.
+    dm.executarComando(u"update produto set ID_PRODUTO = null where ID_GRADE = 5"_s);
+    EXPECT_EQ(scalar(u"select count(distinct id_produto) from produto"_s), u"4"_s);
+    EXPECT_EQ(mismatches(), u"0"_s);
+
+    // A build stopped before its last steps is finished at the next check.
+    dm.executarComando(u"drop index IDX_PRODUTO_ID_PRODUTO"_s);
+    dm.executarComando(u"drop trigger PRODUTO_AIUD_BUSCA"_s);
+    dm.executarComando(u"drop trigger PRODUTO_BIU_ID"_s);
+    insertProduct(u"Óleo"_s, u"789500"_s, 6);
+    dm.verificaEstrutura();
+    dm.verificaEstrutura();
+    EXPECT_EQ(scalar(u"select count(distinct id_produto) from produto"_s), u"5"_s);
+    EXPECT_EQ(mismatches(), u"0"_s);
 }
 
 TEST_F(TDmPrincipalTest, FieldRowCodesAndDeletionByTemplate)

@@ -92,6 +92,11 @@ TEST_F(GradeProdutosTest, ASearchWritesOverTheFirstRowsAndBlanksTheRest)
         /* 2 */ {u"CAFÉ TORRADO E MOQQQ"_s, {u"CAFÉ TORRADO E MOÍDO"_s}},
         /* 3 */ {u"NADA DISSO"_s, {}},
         /* 4 */ {u"S_L"_s, {u"SAL"_s}},
+        // A match must lie inside one of the three columns, never across two.
+        /* 5 */ {u"OZ%11"_s, {}},
+        /* 6 */ {u"9_1"_s, {}},
+        /* 7 */
+        {u"%"_s, {u"CAFÉ TORRADO E MOÍDO"_s, u"AÇÚCAR"_s, u"SAL"_s, u"FEIJÃO"_s, u"ARROZ 789"_s}},
     };
     for (std::size_t row = 0; row < std::size(casos); ++row) {
         SCOPED_TRACE(row);
@@ -109,4 +114,27 @@ TEST_F(GradeProdutosTest, ASearchWritesOverTheFirstRowsAndBlanksTheRest)
     EXPECT_EQ(m_grade.celula(0, ModeloGradeProdutos::ColValor), u"0"_s);
     m_grade.PopulaGridProdutos(m_banco.dm().FDQuery());
     EXPECT_EQ(m_grade.celula(3, ModeloGradeProdutos::ColValor), QString());
+}
+
+TEST_F(GradeProdutosTest, ASearchFollowsProductsChangedAfterTheFill)
+{
+    produto(u"ARROZ"_s, u"1111"_s, u"A-1"_s, 5.0, 1);
+    produto(u"SAL"_s, u"2222"_s, u"S-1"_s, 1.0, 2);
+    produto(u"CAFÉ"_s, u"3333"_s, u"C-1"_s, 1.0, 3);
+    m_grade.PopulaGridProdutos(m_banco.dm().FDQuery());
+
+    m_banco.dm().executarComando(
+        u"update produto set NOME_PRODUTO = 'ARROZ INTEGRAL', COD_EAN = '7777' where COD_INTERNO = 'A-1'"_s);
+    m_banco.dm().executarComando(
+        u"update produto set VALOR_PRODUTO = 2 where COD_INTERNO = 'S-1'"_s);
+    m_banco.dm().executarComando(u"delete from produto where COD_INTERNO = 'C-1'"_s);
+
+    pesquisa(u"INTEGRAL"_s, 1);
+    pesquisa(u"1111"_s, 0);
+    pesquisa(u"7777"_s, 1);
+    pesquisa(u"SAL"_s, 1);
+    pesquisa(u"CAF"_s, 0);
+    produto(u"CAFÉ MOÍDO"_s, u"3334"_s, u"C-2"_s, 1.0, 4);
+    pesquisa(u"CAF"_s, 1);
+    EXPECT_EQ(m_grade.linha(0).at(ModeloGradeProdutos::ColNome), u"CAFÉ MOÍDO"_s);
 }
