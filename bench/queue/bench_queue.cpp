@@ -50,6 +50,8 @@ void preencheCatalogo()
         if (!ok)
             throw Erro(u"Não foi possível preparar os produtos do teste."_s);
     }
+    // As at the end of a synchronisation.
+    banco().agrupaBuscaProdutos();
 }
 
 double segundos(const QElapsedTimer &relogio)

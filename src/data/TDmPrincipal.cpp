@@ -38,6 +38,19 @@ bool isColumnType(const QString &type)
     return columnType.match(type).hasMatch();
 }
 
+// Runs each statement as written: procedure and trigger bodies name their
+// variables with ":", which must not be taken for parameters.
+void executaScript(const QSqlDatabase &database, const QString &recurso)
+{
+    QFile script(recurso);
+    script.open(QIODevice::ReadOnly);
+    for (const QString &statement : SqlScript::split(QString::fromUtf8(script.readAll()))) {
+        QSqlQuery query(database);
+        if (!query.exec(statement))
+            throw Erro(errorText(query.lastError()));
+    }
+}
+
 } // namespace
 
 TDmPrincipal::TDmPrincipal(DatabaseSettings settings)
@@ -128,13 +141,7 @@ void TDmPrincipal::createLocalDatabase(const QString &connectionName)
         QSqlDatabase database = QSqlDatabase::database(connectionName, false);
         if (!database.open())
             throw Erro(errorText(database.lastError()));
-        QFile script(u":/data/schema.sql"_s);
-        script.open(QIODevice::ReadOnly);
-        for (const QString &statement : SqlScript::split(QString::fromUtf8(script.readAll()))) {
-            QSqlQuery query(database);
-            if (!query.exec(statement))
-                throw Erro(errorText(query.lastError()));
-        }
+        executaScript(database, u":/data/schema.sql"_s);
         database.close();
         m_arquivoNovo = true;
     } catch (const Erro &error) {
@@ -262,6 +269,7 @@ void TDmPrincipal::verificaEstrutura()
     verificaIndice(u"IDX_PRODUTO_ID_GRADE"_s, u"PRODUTO"_s, u"ID_GRADE"_s);
     verificaIndice(u"IDX_PRODUTO_COD_EAN"_s, u"PRODUTO"_s, u"COD_EAN"_s);
     verificaBuscaProdutos();
+    agrupaBuscaProdutos();
 }
 
 bool TDmPrincipal::existe(const QString &consulta, const QString &nome)
@@ -280,19 +288,29 @@ void TDmPrincipal::verificaBuscaProdutos()
     VerificaCampoTabela(u"PRODUTO"_s, u"ID_PRODUTO"_s, u"INTEGER"_s);
     if (!existe(u"select 1 from rdb$generators where rdb$generator_name = ?"_s, u"GEN_PRODUTO"_s))
         executarComando(u"CREATE GENERATOR GEN_PRODUTO"_s);
-    if (!existe(u"select 1 from rdb$relations where rdb$relation_name = ?"_s, u"PRODUTO_BUSCA"_s))
-        executarComando(
-            u"CREATE TABLE PRODUTO_BUSCA (ID_PRODUTO INTEGER NOT NULL, "
-            u"TEXTO VARCHAR(242), CONSTRAINT PK_PRODUTO_BUSCA PRIMARY KEY (ID_PRODUTO))"_s);
-    QFile script(u":/data/busca_produtos.sql"_s);
-    script.open(QIODevice::ReadOnly);
-    for (const QString &statement : SqlScript::split(QString::fromUtf8(script.readAll())))
-        executarComando(statement);
+    const auto verificaTabela = [this](const QString &tabela, const QString &definicao) {
+        if (!existe(u"select 1 from rdb$relations where rdb$relation_name = ?"_s, tabela))
+            executarComando(u"CREATE TABLE "_s + tabela + u" ("_s + definicao + u')');
+    };
+    verificaTabela(u"PRODUTO_BUSCA"_s,
+        u"ID_PRODUTO INTEGER NOT NULL, TEXTO VARCHAR(242), "
+        u"CONSTRAINT PK_PRODUTO_BUSCA PRIMARY KEY (ID_PRODUTO)"_s);
+    verificaTabela(u"PRODUTO_BUSCA_BLOCO"_s,
+        u"BLOCO INTEGER NOT NULL, TEXTO VARCHAR(16000) CHARACTER SET NONE, "
+        u"CONSTRAINT PK_PRODUTO_BUSCA_BLOCO PRIMARY KEY (BLOCO)"_s);
+    verificaTabela(u"PRODUTO_BUSCA_PENDENTE"_s, u"BLOCO INTEGER NOT NULL"_s);
+    verificaIndice(u"IDX_PRODUTO_BUSCA_PENDENTE"_s, u"PRODUTO_BUSCA_PENDENTE"_s, u"BLOCO"_s);
+    executaScript(Conexao(), u":/data/busca_produtos.sql"_s);
     // Products stored before the triggers get their key; the update trigger then
     // writes their search rows.
     executarComando(
         u"UPDATE PRODUTO SET ID_PRODUTO = GEN_ID(GEN_PRODUTO, 1) WHERE ID_PRODUTO IS NULL"_s);
     verificaIndice(indiceDaChave, u"PRODUTO"_s, u"ID_PRODUTO"_s);
+}
+
+void TDmPrincipal::agrupaBuscaProdutos()
+{
+    executarComando(u"EXECUTE PROCEDURE AGRUPA_BUSCA_PRODUTOS"_s);
 }
 
 QSqlQuery &TDmPrincipal::sharedQuery(std::unique_ptr<QSqlQuery> &slot)

@@ -50,9 +50,13 @@ public:
     void verificaIndice(const QString &indice, const QString &tabela, const QString &coluna);
     // The checks run each time the main window is shown.
     void verificaEstrutura();
-    // Gives an older file the product key and the search table its triggers keep
-    // (see busca_produtos.sql), filling both for the products it holds.
+    // Gives an older file the product key and the search tables its triggers keep
+    // (see busca_produtos.sql), filling them for the products it holds.
     void verificaBuscaProdutos();
+    // Rebuilds the search texts of the blocks whose products have changed. The
+    // search finds the same products without it, only more slowly; it runs after
+    // a synchronisation and when the main window is shown.
+    void agrupaBuscaProdutos();
 
     // Shared queries of the user-interface thread.
     QSqlQuery &FDQuery();

@@ -153,17 +153,36 @@ int ModeloGradeProdutos::pesquisar(QSqlQuery &query, const QString &texto)
 
 QString ModeloGradeProdutos::sqlPesquisa()
 {
-    // The short rows of produto_busca are scanned first (see busca_produtos.sql);
-    // only the products found there are read and checked on their own columns,
-    // which keeps the result exactly that of the three LIKEs. The plan is fixed:
-    // reading produto first would scan the wide rows the search table is there
-    // to avoid.
-    return u"select "_s + kColunasSelecionadas
-        + u" from produto_busca b join produto p on p.id_produto = b.id_produto "
-          u"where b.texto like :prodstr and (upper(p.nome_produto) like :prodstr "
-          u"or upper(p.cod_ean) like :prodstr or upper(p.cod_interno) like :prodstr) "
-          u"plan sort (join (b natural, p index (idx_produto_id_produto))) "
-          u"order by p.data_alt desc"_s;
+    // The search tables of busca_produtos.sql: the block texts decide where to
+    // look, the short product rows which products to read, and the product's own
+    // columns decide, so the result is exactly that of the three LIKEs. The plans
+    // are fixed: reading produto first would scan the wide rows the search tables
+    // are there to avoid. 64 products per block, as in busca_produtos.sql. The
+    // block texts are bytes (character set NONE, matched twice as fast); the cast
+    // sends the search text in the bytes the product texts are stored in.
+    static const QString colunas
+        = u"p."_s + QString(kColunasSelecionadas).replace(u", "_s, u", p."_s);
+    static const QString produtoConfere
+        = u"b.texto like :prodstr and (upper(p.nome_produto) like :prodstr "
+          u"or upper(p.cod_ean) like :prodstr or upper(p.cod_interno) like :prodstr)"_s;
+    return u"select "_s + kColunasSelecionadas + u" from (select "_s + colunas
+        + u", p.data_alt from produto_busca_bloco k "
+          u"join produto_busca b on b.id_produto between k.bloco * 64 and k.bloco * 64 + 63 "
+          u"join produto p on p.id_produto = b.id_produto "
+          u"where k.texto like cast(:prodstr as varchar(100) character set win1254) "
+          u"and not exists (select 1 from "
+          u"produto_busca_pendente x where x.bloco = k.bloco) and "_s
+        + produtoConfere
+        + u" plan join (k natural, b index (pk_produto_busca), p index (idx_produto_id_produto)) "
+          u"union all select "_s
+        + colunas
+        + u", p.data_alt from (select distinct bloco from produto_busca_pendente) x "
+          u"join produto_busca b on b.id_produto between x.bloco * 64 and x.bloco * 64 + 63 "
+          u"join produto p on p.id_produto = b.id_produto where "_s
+        + produtoConfere
+        + u" plan join (sort (x produto_busca_pendente natural), b index (pk_produto_busca), "
+          u"p index (idx_produto_id_produto))) "
+          u"order by data_alt desc"_s;
 }
 
 QString ModeloGradeProdutos::celula(int linha, int coluna) const

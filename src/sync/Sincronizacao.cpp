@@ -269,6 +269,12 @@ bool Sincronizacao::SincServidor(ProgressoSincronizacao &progresso)
     faseProdutos(progresso);
     faseLogo(progresso);
     fasePromocoes(progresso);
+    try {
+        m_dataModule.agrupaBuscaProdutos();
+    } catch (const Erro &error) {
+        // The search still finds every product, only more slowly, until the next run.
+        registraLog(progresso, kLogProdutos, u"Mensagem Técnica: "_s + error.mensagem());
+    }
 
     const bool recorded = InsereDataSinc();
     progresso.aguarde(u"Dados Sincronizados com Sucesso!"_s);

@@ -226,20 +226,29 @@ TEST_F(TDmPrincipalTest, TheSearchTableFollowsEveryProductAndIsBuiltForAnOlderFi
         TDmPrincipal::executar(query, sql);
         return query.next() ? query.value(0).toString() : u"(none)"_s;
     };
-    // Rows whose text is not that of their product, products without a row, and
-    // rows without a product: all three must stay at zero.
+    // Rows whose text is not that of their product, products without a row, rows
+    // without a product, and rows whose text is neither in their block's text nor
+    // in a pending block: all must stay at zero.
     const auto mismatches = [&scalar] {
         return scalar(u"select count(*) from produto p full join produto_busca b "
                       u"on b.id_produto = p.id_produto where p.id_produto is null or "
                       u"b.id_produto is null or b.texto is distinct from "
                       u"coalesce(upper(p.nome_produto), '') || ascii_char(1) || "
                       u"coalesce(upper(p.cod_ean), '') || ascii_char(1) || "
-                      u"coalesce(upper(p.cod_interno), '')"_s);
+                      u"coalesce(upper(p.cod_interno), '')"_s)
+            + u'/'
+            + scalar(u"select count(*) from produto_busca b left join produto_busca_bloco k "
+                     u"on k.bloco = b.id_produto / 64 where not exists (select 1 from "
+                     u"produto_busca_pendente x where x.bloco = b.id_produto / 64) and "
+                     u"(k.bloco is null or position(b.texto in k.texto) = 0)"_s);
+    };
+    const auto pendingBlocks = [&scalar] {
+        return scalar(u"select list(distinct bloco) from produto_busca_pendente"_s);
     };
 
     insertProduct(u"Arroz agulhinha"_s, u"789100"_s, 1);
     insertProduct(u"Feijão"_s, {}, 2);
-    EXPECT_EQ(mismatches(), u"0"_s);
+    EXPECT_EQ(mismatches(), u"0/0"_s);
     EXPECT_EQ(scalar(u"select texto from produto_busca b join produto p on p.id_produto = "
                      u"b.id_produto where p.id_grade = 1"_s),
         u"ARROZ AGULHINHA\u0001789100\u0001INT-1"_s);
@@ -248,31 +257,46 @@ TEST_F(TDmPrincipalTest, TheSearchTableFollowsEveryProductAndIsBuiltForAnOlderFi
         u"update produto set NOME_PRODUTO = 'Arroz parboilizado' where ID_GRADE = 1"_s);
     dm.executarComando(u"update produto set CHECK_PROD = 1"_s);
     dm.executarComando(u"update produto set ID_PRODUTO = 1000 where ID_GRADE = 2"_s);
-    EXPECT_EQ(mismatches(), u"0"_s);
+    EXPECT_EQ(mismatches(), u"0/0"_s);
     dm.executarComando(u"delete from produto where ID_GRADE = 1"_s);
     EXPECT_EQ(scalar(u"select count(*) from produto_busca"_s), u"1"_s);
-    EXPECT_EQ(mismatches(), u"0"_s);
+    EXPECT_EQ(mismatches(), u"0/0"_s);
 
-    // A file of the version before the search table: products without a key.
-    dm.executarComando(u"drop trigger PRODUTO_AIUD_BUSCA"_s);
-    dm.executarComando(u"drop trigger PRODUTO_BIU_ID"_s);
-    dm.executarComando(u"drop index IDX_PRODUTO_ID_PRODUTO"_s);
-    dm.executarComando(u"drop table PRODUTO_BUSCA"_s);
-    dm.executarComando(u"alter table PRODUTO drop ID_PRODUTO"_s);
-    dm.executarComando(u"drop generator GEN_PRODUTO"_s);
+    // Grouping rebuilds the pending blocks; a change makes its block pending again.
+    EXPECT_EQ(pendingBlocks(), u"0,15"_s);
+    dm.agrupaBuscaProdutos();
+    EXPECT_EQ(pendingBlocks(), QString());
+    EXPECT_EQ(scalar(u"select list(bloco) from produto_busca_bloco"_s), u"15"_s);
+    EXPECT_EQ(mismatches(), u"0/0"_s);
+    dm.executarComando(u"update produto set COD_EAN = '1' where ID_GRADE = 2"_s);
+    EXPECT_EQ(pendingBlocks(), u"15"_s);
+    EXPECT_EQ(mismatches(), u"0/0"_s);
+    dm.agrupaBuscaProdutos();
+    EXPECT_EQ(mismatches(), u"0/0"_s);
+    dm.executarComando(u"update produto set VALOR_PRODUTO = 3"_s);
+    EXPECT_EQ(pendingBlocks(), QString());
+
+    // A file of the version before the search tables: products without a key.
+    for (const QString &drop : {u"drop trigger PRODUTO_AIUD_BUSCA"_s,
+             u"drop trigger PRODUTO_BIU_ID"_s, u"drop procedure AGRUPA_BUSCA_PRODUTOS"_s,
+             u"drop index IDX_PRODUTO_ID_PRODUTO"_s, u"drop table PRODUTO_BUSCA"_s,
+             u"drop table PRODUTO_BUSCA_BLOCO"_s, u"drop table PRODUTO_BUSCA_PENDENTE"_s,
+             u"alter table PRODUTO drop ID_PRODUTO"_s, u"drop generator GEN_PRODUTO"_s})
+        dm.executarComando(drop);
     insertProduct(u"Sal"_s, u"789200"_s, 3);
     insertProduct(u"Açúcar"_s, u"789300"_s, 4);
 
     dm.verificaEstrutura();
     EXPECT_EQ(scalar(u"select count(distinct id_produto) from produto"_s), u"3"_s);
-    EXPECT_EQ(mismatches(), u"0"_s);
+    EXPECT_EQ(pendingBlocks(), QString());
+    EXPECT_EQ(mismatches(), u"0/0"_s);
     insertProduct(u"Café"_s, u"789400"_s, 5);
-    EXPECT_EQ(mismatches(), u"0"_s);
+    EXPECT_EQ(mismatches(), u"0/0"_s);
 
     // A key cleared by a statement is given again.
     dm.executarComando(u"update produto set ID_PRODUTO = null where ID_GRADE = 5"_s);
     EXPECT_EQ(scalar(u"select count(distinct id_produto) from produto"_s), u"4"_s);
-    EXPECT_EQ(mismatches(), u"0"_s);
+    EXPECT_EQ(mismatches(), u"0/0"_s);
 
     // A build stopped before its last steps is finished at the next check.
     dm.executarComando(u"drop index IDX_PRODUTO_ID_PRODUTO"_s);
@@ -282,7 +306,7 @@ TEST_F(TDmPrincipalTest, TheSearchTableFollowsEveryProductAndIsBuiltForAnOlderFi
     dm.verificaEstrutura();
     dm.verificaEstrutura();
     EXPECT_EQ(scalar(u"select count(distinct id_produto) from produto"_s), u"5"_s);
-    EXPECT_EQ(mismatches(), u"0"_s);
+    EXPECT_EQ(mismatches(), u"0/0"_s);
 }
 
 TEST_F(TDmPrincipalTest, FieldRowCodesAndDeletionByTemplate)

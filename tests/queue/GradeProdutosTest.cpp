@@ -98,15 +98,20 @@ TEST_F(GradeProdutosTest, ASearchWritesOverTheFirstRowsAndBlanksTheRest)
         /* 7 */
         {u"%"_s, {u"CAFÉ TORRADO E MOÍDO"_s, u"AÇÚCAR"_s, u"SAL"_s, u"FEIJÃO"_s, u"ARROZ 789"_s}},
     };
-    for (std::size_t row = 0; row < std::size(casos); ++row) {
-        SCOPED_TRACE(row);
-        pesquisa(casos[row].texto, int(casos[row].nomes.size()));
-        EXPECT_EQ(m_grade.rowCount(), 5);
-        QStringList esperado = casos[row].nomes;
-        while (esperado.size() < 5)
-            esperado.append(QString());
-        EXPECT_EQ(nomes(), esperado);
-        EXPECT_EQ(m_grade.linha(int(casos[row].nomes.size())), QStringList(11, QString()));
+    // Before and after the search texts are grouped, as a synchronisation does.
+    for (const bool agrupado : {false, true}) {
+        if (agrupado)
+            m_banco.dm().agrupaBuscaProdutos();
+        for (std::size_t row = 0; row < std::size(casos); ++row) {
+            SCOPED_TRACE(testing::Message() << row << (agrupado ? " agrupado" : ""));
+            pesquisa(casos[row].texto, int(casos[row].nomes.size()));
+            EXPECT_EQ(m_grade.rowCount(), 5);
+            QStringList esperado = casos[row].nomes;
+            while (esperado.size() < 5)
+                esperado.append(QString());
+            EXPECT_EQ(nomes(), esperado);
+            EXPECT_EQ(m_grade.linha(int(casos[row].nomes.size())), QStringList(11, QString()));
+        }
     }
 
     // An empty price shows "0" after a search and stays empty after a fill.
@@ -121,6 +126,7 @@ TEST_F(GradeProdutosTest, ASearchFollowsProductsChangedAfterTheFill)
     produto(u"ARROZ"_s, u"1111"_s, u"A-1"_s, 5.0, 1);
     produto(u"SAL"_s, u"2222"_s, u"S-1"_s, 1.0, 2);
     produto(u"CAFÉ"_s, u"3333"_s, u"C-1"_s, 1.0, 3);
+    m_banco.dm().agrupaBuscaProdutos();
     m_grade.PopulaGridProdutos(m_banco.dm().FDQuery());
 
     m_banco.dm().executarComando(
@@ -129,12 +135,17 @@ TEST_F(GradeProdutosTest, ASearchFollowsProductsChangedAfterTheFill)
         u"update produto set VALOR_PRODUTO = 2 where COD_INTERNO = 'S-1'"_s);
     m_banco.dm().executarComando(u"delete from produto where COD_INTERNO = 'C-1'"_s);
 
-    pesquisa(u"INTEGRAL"_s, 1);
-    pesquisa(u"1111"_s, 0);
-    pesquisa(u"7777"_s, 1);
-    pesquisa(u"SAL"_s, 1);
-    pesquisa(u"CAF"_s, 0);
     produto(u"CAFÉ MOÍDO"_s, u"3334"_s, u"C-2"_s, 1.0, 4);
-    pesquisa(u"CAF"_s, 1);
-    EXPECT_EQ(m_grade.linha(0).at(ModeloGradeProdutos::ColNome), u"CAFÉ MOÍDO"_s);
+    // Until the texts are grouped again, and after.
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        pesquisa(u"INTEGRAL"_s, 1);
+        pesquisa(u"1111"_s, 0);
+        pesquisa(u"7777"_s, 1);
+        pesquisa(u"SAL"_s, 1);
+        pesquisa(u"CAF"_s, 1);
+        EXPECT_EQ(m_grade.linha(0).at(ModeloGradeProdutos::ColNome), u"CAFÉ MOÍDO"_s);
+        pesquisa(u"3333"_s, 0);
+        m_banco.dm().agrupaBuscaProdutos();
+    }
 }
