@@ -2,6 +2,7 @@
 
 #include "Erro.h"
 #include "FirebirdFile.h"
+#include "GravaLog.h"
 #include "SqlScript.h"
 
 #include <QCoreApplication>
@@ -269,7 +270,13 @@ void TDmPrincipal::verificaEstrutura()
     verificaIndice(u"IDX_PRODUTO_ID_GRADE"_s, u"PRODUTO"_s, u"ID_GRADE"_s);
     verificaIndice(u"IDX_PRODUTO_COD_EAN"_s, u"PRODUTO"_s, u"COD_EAN"_s);
     verificaBuscaProdutos();
-    agrupaBuscaProdutos();
+    try {
+        agrupaBuscaProdutos();
+    } catch (const Erro &error) {
+        // Another station may be grouping the same blocks; the search finds every
+        // product without it, so the window goes on.
+        GravaLog(u"BuscaProdutos"_s, {error.mensagem()});
+    }
 }
 
 bool TDmPrincipal::existe(const QString &consulta, const QString &nome)

@@ -2,9 +2,11 @@
 
 #include "DatabaseSettings.h"
 #include "Erro.h"
+#include "GravaLog.h"
 #include "Paths.h"
 #include "ScopedRoot.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -306,6 +308,16 @@ TEST_F(TDmPrincipalTest, TheSearchTableFollowsEveryProductAndIsBuiltForAnOlderFi
     dm.verificaEstrutura();
     dm.verificaEstrutura();
     EXPECT_EQ(scalar(u"select count(distinct id_produto) from produto"_s), u"5"_s);
+    EXPECT_EQ(mismatches(), u"0/0"_s);
+
+    // Grouping that fails is noted in a log; the structure check goes on.
+    dm.executarComando(u"drop procedure AGRUPA_BUSCA_PRODUTOS"_s);
+    insertProduct(u"Milho"_s, u"789600"_s, 7);
+    EXPECT_NO_THROW(dm.verificaEstrutura());
+    QFile log(Paths::join(
+        Paths::logsFolder(), gravaLogNomeArquivo(u"BuscaProdutos"_s, QDate::currentDate())));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("AGRUPA_BUSCA_PRODUTOS"));
     EXPECT_EQ(mismatches(), u"0/0"_s);
 }
 

@@ -151,6 +151,11 @@ TEST_F(SincronizacaoTest, EachElementIsDeletedUpdatedOrInsertedByItsState)
     EXPECT_EQ(progresso.contagens.mid(0, 5),
         (QStringList {
             u"(1/0) - 1"_s, u"(1/0) - 2"_s, u"(1/0) - 3"_s, u"(1/0) - 4"_s, u"(1/0) - 5"_s}));
+    // The run ends by grouping the search texts of what it changed.
+    QSqlQuery pendentes(m_dm.Conexao());
+    TDmPrincipal::executar(pendentes, u"select count(*) from produto_busca_pendente"_s);
+    ASSERT_TRUE(pendentes.next());
+    EXPECT_EQ(pendentes.value(0).toInt(), 0);
 }
 
 TEST_F(SincronizacaoTest, PagesZeroToTheAnnouncedNumberAreFetched)
