@@ -76,7 +76,7 @@ private:
     QMutex m_lock; // guards m_connections and file creation
     QStringList m_connections;
     bool m_ownerNoted = false;
-    bool m_arquivoNovo = false; // created by this object, search table not built yet
+    bool m_arquivoNovo = false; // created by this object, search tables not built yet
 
     std::unique_ptr<QSqlQuery> m_fdQuery;
     std::unique_ptr<QSqlQuery> m_fdBuscaProd;
