@@ -251,14 +251,7 @@ void TDmPrincipal::verificaIndice(
     if (!isIdentifier(indice) || !isIdentifier(tabela) || !isIdentifier(coluna))
         throw Erro(
             u"Índice inválido para verificação: %1 em %2 (%3)"_s.arg(indice, tabela, coluna));
-    bool exists = false;
-    {
-        QSqlQuery query(Conexao());
-        executar(
-            query, u"select 1 from rdb$indices where rdb$index_name = ?"_s, {indice.toUpper()});
-        exists = query.next();
-    }
-    if (!exists)
+    if (!existe(u"select 1 from rdb$indices where rdb$index_name = ?"_s, indice.toUpper()))
         executarComando(u"CREATE INDEX "_s + indice + u" ON "_s + tabela + u" ("_s + coluna + u')');
 }
 
